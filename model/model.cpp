@@ -92,8 +92,18 @@ RunResult Run(std::vector<inst::Inst>& insts, int64_t MaxLoopCount, int64_t MinL
   RunResult r;
   r.loopCount = tracker.LastIteration();
   r.blockThroughput = tracker.GetTpt();
-  r.feThroughput = static_cast<double>(frontEnd.GetFeUopcount()) / static_cast<double>(r.loopCount) /
-                   static_cast<double>(knobs.MachineWidth);
+  const double width = static_cast<double>(knobs.MachineWidth);
+  const tpt::Tracker::Span span = tracker.Measured();
+  if (span.from < span.to) {
+    // Issued iterations run ahead of the retired ones: counting the uops issued up to the stop over
+    // the loop count would put in-flight iterations on the front end's account.
+    const double n = static_cast<double>(span.to - span.from);
+    r.feThroughput = static_cast<double>(span.issued) / n / width;
+    r.chainThroughput = static_cast<double>(span.chains) / n;
+  } else {
+    r.feThroughput = static_cast<double>(frontEnd.GetFeUopcount()) / static_cast<double>(r.loopCount) / width;
+  }
+  r.measuredIterations = std::max<int64_t>(backEnd.LastAllocatedIteration() - config.Warmup, 0);
   r.RsStall = backEnd.RsStall;
   r.VecPrfStall = backEnd.VecPrfStall;
   r.LBArrayStall = backEnd.LBArrayStall;

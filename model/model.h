@@ -14,8 +14,16 @@ namespace tolm::model {
 struct RunResult {
   int64_t loopCount = 0;
   double blockThroughput = 0;
+  // The front end's cycles per iteration (its issue slots over the width) over the iterations the
+  // block throughput is measured over; without such a span, over the whole run per loop count.
   double feThroughput = 0;
-  // The back end's allocation-stall flags, read by the report.
+  // The cycles per iteration the latency chains alone allow over the same iterations (0 without a span).
+  double chainThroughput = 0;
+  // The iterations after warm-up the statistics in the instruction records count: all of them ran
+  // whole (with convergence, up to the iteration before the one the run stopped at, which may be
+  // beyond the loop count while several iterations retire in one cycle).
+  int64_t measuredIterations = 0;
+  // The back end's allocation-stall flags, read by the report's notes.
   bool RsStall = false;
   bool VecPrfStall = false;
   bool LBArrayStall = false;

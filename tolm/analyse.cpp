@@ -30,8 +30,10 @@ Analysis Analyse(const Bytes& block, pt::TraceStore* trace) {
 classic::ReportInputs ReportInputsOf(const model::RunResult& result) {
   classic::ReportInputs in;
   in.feThroughput = result.feThroughput;
+  in.chainThroughput = result.chainThroughput;
   in.blockThroughput = result.blockThroughput;
   in.loopCount = result.loopCount;
+  in.measuredIterations = result.measuredIterations;
   in.programPath = runState.programPath;
   in.fileName = runState.inputFile;
   in.modelName = runState.modelName;

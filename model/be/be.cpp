@@ -1,5 +1,6 @@
 #include "model/be/be.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "infra/platform/log.h"
@@ -130,6 +131,7 @@ std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
     if (!head->microFused) allocBudget_ -= head->UopCount();
     if (head->I->IsMoveEliminated()) head->ZeroUops();
     prepareAndAlloc(*head, cycle);
+    lastAllocatedIteration_ = head->loopCount;
     runObj* r;
     if (!freeRunners_.empty()) {
       r = freeRunners_.back();
@@ -150,12 +152,40 @@ void BackEnd::prepareAndAlloc(Frag& f, int64_t cycle) {
   f.FMALatancyFixup();
   f.bypassClass = f.GetVecBypassType();
   CreateRegisterDependencies(regs_, f);
+  chainTime(f);
   f.InOrder = ++allocCount_;
   f.SetState(ALLOC, cycle);
   const int64_t n = f.UopCount();
   modifyRs(*f.I, f.T, n);
   if (f.I->IsVecInstr()) vecPrfCount_ += n;
   if (f.T == TYPE_LOAD) lbCount_ += gatherCounting(f) ? gatherWeight(f) : n;
+}
+
+namespace {
+// A fragment without uops, or a zero idiom that needs no execution, completes as soon as it is
+// ready, and its consumers may go from then on (its latency counts from cycle 0).
+bool completesWithoutDispatch(const Frag& f) {
+  if (f.UopCount() == 0) return true;
+  const auto [zeroIdiom, executes] = f.I->IsZeroIdiom();
+  return zeroIdiom && !executes;
+}
+}  // namespace
+
+// The dispatch and result rules of the stage machine without anything else that holds a uop back
+// (allocation, ports, the divider): a uop is dispatched MinimalSreadyToDispatchTime after its last
+// producer's result plus the link's extra cycles, and its result follows its latency later.
+void BackEnd::chainTime(Frag& f) {
+  // The chains that cross iterations move the latest result on by the same cycles every iteration;
+  // the others reach only as far as their own iteration's start lets them. Between the first
+  // fragments of two iterations the latest result thus moves on by the longest chain's cycles.
+  if (f.issuedBefore >= 0) f.chainsBefore = chainsLatest_;
+  int64_t ready = 0;
+  for (size_t i = 0; i < f.waitingFor.size(); ++i) {
+    const waitForType& w = f.waitingFor[i];
+    ready = std::max(ready, w.f->chainDone + (completesWithoutDispatch(*w.f) ? 0 : w.interStackOvhd));
+  }
+  f.chainDone = completesWithoutDispatch(f) ? ready : ready + k_.MinimalSreadyToDispatchTime + std::max<int64_t>(f.Lat, 0);
+  chainsLatest_ = std::max(chainsLatest_, f.chainDone);
 }
 
 bool runObj::After(const sched::Runner& other) const {
@@ -314,6 +344,7 @@ int64_t runObj::writebackToRetire(int64_t cycle) {
   if (f->T == TYPE_LOAD) be.lbCount_ -= gathered ? be.gatherWeight(*f) : f->UopCount();
   if (f->loopCount > be.c_.Warmup) {
     be.tracker_.RegisterTimedEvent(f->loopCount, cycle);
+    if (f->issuedBefore >= 0) be.tracker_.RegisterIterationStart(f->loopCount, f->issuedBefore, f->chainsBefore);
     if (f->BindedTo != nullptr) {
       const int64_t held = be.portHold(*f);
       for (int64_t u = 0; u < f->IndexUopToDispatch; ++u) {

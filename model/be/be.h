@@ -134,6 +134,10 @@ class BackEnd {
   bool VecPrfStall = false;
   bool LBArrayStall = false;
 
+  // The latest iteration allocated (-1 before any): every iteration up to it was allocated whole,
+  // and every fragment allocated is dispatched and retired before the run ends.
+  int64_t LastAllocatedIteration() const { return lastAllocatedIteration_; }
+
   // Occupancy, for tests and diagnostics.
   int64_t RsCount() const { return rsCount_; }
   int64_t RsMemCount() const { return rsMemCount_; }
@@ -157,6 +161,9 @@ class BackEnd {
   void avxPortSuppersion(Frag& f);
   const UopList* withoutSharedPort(const UopList* uops, int64_t port);
   void prepareAndAlloc(Frag& f, int64_t cycle);
+  // Sets f.chainDone from its producers' (all allocated before it), and on an iteration's first
+  // fragment f.chainsBefore.
+  void chainTime(Frag& f);
   // GatherFSM on and the fragment's instruction a gather.
   bool gatherCounting(const Frag& f) const;
   int64_t gatherWeight(const Frag& f) const { return f.I->GetVecNumElements() / 2; }
@@ -191,6 +198,8 @@ class BackEnd {
   int64_t retireBudget_ = 0;
   int64_t retireBudgetCycle_ = 0;
   int64_t retiredCount_ = 0;
+  int64_t lastAllocatedIteration_ = -1;
+  int64_t chainsLatest_ = 0;  // the latest chainDone of the fragments allocated
 
   // Runners are recycled once their fragment has left the machine.
   std::deque<runObj> runners_;

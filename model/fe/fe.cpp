@@ -89,6 +89,7 @@ bool FrontEnd::issueFor(int64_t cycle) {
         gatherState_ = 0;
         if (!k_.ApplyGatherOverheadDirectly) feUopCount_ = OverheadTo(feUopCount_);
       }
+      iterationIssuedBefore_ = feUopCount_;
     }
   }
 }
@@ -97,7 +98,9 @@ int64_t FrontEnd::fePushToIDQ(inst::Inst& in, int64_t iteration) {
   Frag* op = createOpFrag(in, iteration);
   createLdFrags(in, op, iteration);
   createStFrags(in, op, iteration);
-  (loads_.empty() ? op : loads_.front())->BeginningOfMessage = true;
+  Frag* first = loads_.empty() ? op : loads_.front();
+  first->BeginningOfMessage = true;
+  if (instIndex_ == 0) first->issuedBefore = iterationIssuedBefore_;
   int64_t counted = 0;
   auto push = [&](Frag* f) {
     idq_->Push(f);

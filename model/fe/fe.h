@@ -67,6 +67,7 @@ class FrontEnd {
   frag::FragQueue* idq_ = nullptr;
   int64_t maxLoopCount_ = 0;
   int64_t feUopCount_ = 0;
+  int64_t iterationIssuedBefore_ = 0;  // feUopCount_ as the current iteration began to issue
   int64_t loopCount_ = 0;
   int64_t instIndex_ = 0;
   int64_t gatherState_ = 0;

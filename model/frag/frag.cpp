@@ -97,6 +97,9 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
   f.FirstUopDispatchCycle = 0;
   f.BeginningOfMessage = beginning;
   f.bypassClass = Frag::kBypassUnknown;
+  f.chainDone = 0;
+  f.issuedBefore = -1;
+  f.chainsBefore = 0;
   f.owner = this;
   f.tracedUopCount = static_cast<int64_t>(interned->size());
   f.traced = false;

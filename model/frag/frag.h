@@ -149,6 +149,14 @@ struct Frag {
   static constexpr int64_t kBypassUnknown = -2;
   int64_t bypassClass = kBypassUnknown;
   int64_t BypassClass() const { return bypassClass != kBypassUnknown ? bypassClass : GetVecBypassType(); }
+  // The cycle its result would be ready if it waited for nothing but its producers' results: set by
+  // the back end at allocation.
+  int64_t chainDone = 0;
+  // On the first fragment of an iteration only (-1 on the others): the front end's issue slots
+  // before the iteration (GetFeUopcount's count), and the latest chainDone of the iterations before
+  // it, set at its allocation. Its retirement hands them to the throughput tracker.
+  int64_t issuedBefore = -1;
+  int64_t chainsBefore = 0;
 };
 
 // Owns the fragments of a run, numbers them and records them in the trace store when there is one.

@@ -166,6 +166,58 @@ TEST(Driver, MacroFusedPairKeepsTheBranchUopsInEveryIteration) {
   EXPECT_EQ(o.insts[1].PortStats[0] + o.insts[1].PortStats[1] + o.insts[1].PortStats[5], 0);
 }
 
+// The figures the report decides the bottleneck from, over the iterations the block throughput
+// is measured over: the front end's issue slots over the width, and the cycles per iteration the
+// latency chains alone would take. A converged run, so iterations run ahead of those retired.
+TEST(SteadyLimits, FrontEndAndChainsOverTheMeasuredIterations) {
+  auto load = [](int64_t dst) { return I("mov r, [rsi]", 0, {{2, 3}}, 2).mem({RSI}).dst({dst}); };
+  auto chase = I("mov rax, [rax]", 0, {{2, 3}}, 2).mem({RAX}).dst({RAX});
+  const struct {
+    const char* name;
+    std::vector<I> block;
+    double throughput, frontEnd, chains;
+  } cases[] = {
+      {"one independent uop", {I("mov eax, 1", 1, {{0, 1, 5, 6}}).dst({RAX})}, 0.25, 0.25, 0},
+      {"a chain of three adds", {Add(RAX, RBX), Add(RAX, RBX), Add(RAX, RBX)}, 3, 0.75, 3},
+      {"a pointer chase (5-cycle load)", {chase}, 5, 0.25, 5},
+      {"eight loads on two ports", {load(R8), load(R9), load(R10), load(R11), load(R12), load(R13), load(R14), load(R15)},
+       4, 2, 0},  // each load's 5 cycles start afresh every iteration: no chain grows
+  };
+  auto c = TestConfig();
+  c.ConvergenceAccuracy = 0.001;
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    auto o = Simulate(t.block, TestKnobs(), c);
+    EXPECT_LT(o.r.loopCount, c.MaxLoopCount - 1) << "did not converge";
+    expectThroughput(o.r, t.throughput);
+    EXPECT_DOUBLE_EQ(o.r.feThroughput, t.frontEnd);
+    EXPECT_NEAR(o.r.chainThroughput, t.chains, 1e-9);
+  }
+}
+
+// The statistics count every iteration after warm-up that was allocated, the iterations still
+// retiring when the loop count was taken included; the report divides by that count.
+TEST(SteadyLimits, StatisticsCountTheMeasuredIterationsWhole) {
+  auto c = TestConfig();
+  c.ConvergenceAccuracy = 0.001;
+  for (int n : {1, 2, 6}) {
+    SCOPED_TRACE(n);
+    std::vector<I> block;
+    for (int i = 0; i < n; ++i) block.push_back(I("mov r, 1", 1, {{0, 1, 5, 6}}).dst({gpr64(8 + i)}));
+    auto o = Simulate(block, TestKnobs(), c);
+    EXPECT_GE(o.r.measuredIterations, o.r.loopCount - c.Warmup);
+    for (const auto& in : o.insts) {
+      int64_t uops = 0;
+      for (int64_t s : in.PortStats) uops += s;
+      EXPECT_EQ(uops, o.r.measuredIterations);
+    }
+  }
+  // Without convergence every issued iteration runs: 0 to MaxLoopCount - 1.
+  c.ConvergenceAccuracy = 0;
+  auto o = Simulate({I("mov eax, 1", 1, {{0, 1, 5, 6}}).dst({RAX})}, TestKnobs(), c);
+  EXPECT_EQ(o.r.measuredIterations, c.MaxLoopCount - 1 - c.Warmup);
+}
+
 TEST(DriverFatal, EmptyBlockIsAClearFatalError) {
   EXPECT_FATAL(Simulate({}), "holds no instruction");
 }

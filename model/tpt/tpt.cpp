@@ -10,6 +10,7 @@ void Tracker::InitTPT(double accuracy, int64_t window) {
   window_ = window;
   began_.assign(static_cast<size_t>(std::max<int64_t>(window, 1)) + 1, 0);
   portCycles_.assign(began_.size(), {});
+  starts_.assign(began_.size(), {0, 0});
 }
 
 void Tracker::RegisterTimedEvent(int64_t iteration, int64_t cycle) {
@@ -45,6 +46,13 @@ void Tracker::RegisterTimedEvent(int64_t iteration, int64_t cycle) {
   }
 }
 
+void Tracker::RegisterIterationStart(int64_t iteration, int64_t issued, int64_t chains) {
+  if (iteration != startIteration_) return;
+  starts_[static_cast<size_t>(iteration) % starts_.size()] = {issued, chains};
+  if (anchorCycle_ >= 0 && iteration == anchorIteration_) anchorStart_ = {issued, chains};
+  if (iteration == latestStartIteration_) latestStart_ = {issued, chains};
+}
+
 void Tracker::RegisterPortCycles(int64_t iteration, int64_t port, int64_t cycles) {
   // Fragments retire in order: the one just registered belongs to the latest iteration begun.
   if (iteration != startIteration_ || port < 0) return;
@@ -65,6 +73,13 @@ double Tracker::GetTpt() const {
   return (latestStartCycle_ - anchorCycle_) / static_cast<double>(latestStartIteration_ - anchorIteration_);
 }
 
+Tracker::Span Tracker::Measured() const {
+  if (converged_) return steady_;
+  if (anchorCycle_ < 0 || latestStartIteration_ == anchorIteration_) return {};
+  return {anchorIteration_, latestStartIteration_, latestStart_.first - anchorStart_.first,
+          latestStart_.second - anchorStart_.second};
+}
+
 // A pipeline in its steady state repeats: with some period of P iterations, every iteration begins
 // to retire the same number of cycles after the one P before it. While the pipeline fills, the
 // retirement can keep a rhythm of its own for dozens of iterations (retiring at the issue width,
@@ -74,9 +89,9 @@ double Tracker::GetTpt() const {
 // busiest port, which takes a uop a cycle: a rhythm whose iterations held some port longer than the
 // rhythm allows (they had it to themselves before the window, while the pipeline filled) is still
 // the start-up.
-double Tracker::steadyThroughput() const {
+std::pair<double, int64_t> Tracker::steadyThroughput() const {
   const int64_t last = startIteration_;
-  if (window_ < 2 || firstBegun_ < 0 || last - firstBegun_ < window_) return 0;
+  if (window_ < 2 || firstBegun_ < 0 || last - firstBegun_ < window_) return {0, -1};
   for (int64_t p = 1; p <= window_ / 2; ++p) {
     const int64_t span = beganToRetire(last) - beganToRetire(last - p);
     if (span <= 0) continue;
@@ -97,10 +112,10 @@ double Tracker::steadyThroughput() const {
       for (size_t port = 0; port < ports.size(); ++port) held[port] += ports[port];
     }
     const int64_t busiest = held.empty() ? 0 : *std::max_element(held.begin(), held.end());
-    if (static_cast<double>(busiest) > figure * static_cast<double>(whole) * (1 + convergenceAccuracy_)) return 0;
-    return figure;
+    if (static_cast<double>(busiest) > figure * static_cast<double>(whole) * (1 + convergenceAccuracy_)) return {0, -1};
+    return {figure, last - whole};
   }
-  return 0;
+  return {0, -1};
 }
 
 bool Tracker::HasConverged() {
@@ -108,10 +123,13 @@ bool Tracker::HasConverged() {
   // Until another iteration begins to retire the answer cannot change.
   if (startIteration_ == testedIteration_) return false;
   testedIteration_ = startIteration_;
-  const double t = steadyThroughput();
+  const auto [t, from] = steadyThroughput();
   if (t > 0) {
     converged_ = true;
     steadyThroughput_ = t;
+    const auto& a = starts_[static_cast<size_t>(from) % starts_.size()];
+    const auto& b = starts_[static_cast<size_t>(startIteration_) % starts_.size()];
+    steady_ = {from, startIteration_, b.first - a.first, b.second - a.second};
   }
   return converged_;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tolm::tpt {
@@ -15,17 +16,30 @@ class Tracker {
   void RegisterTimedEvent(int64_t iteration, int64_t cycle);
   // The cycles a uop of the fragment just registered held `port`.
   void RegisterPortCycles(int64_t iteration, int64_t port, int64_t cycles);
+  // The fragment just registered began its iteration; before the iteration the front end had spent
+  // `issued` issue slots, and the latency chains alone reached cycle `chains`.
+  void RegisterIterationStart(int64_t iteration, int64_t issued, int64_t chains);
   // Cycles per iteration: the steady figure once converged; before that (and in a run that never
   // converges) the figure between two cycles in which an iteration began to retire.
   double GetTpt() const;
   bool HasConverged();
+  // What the iterations GetTpt's figure covers, from..to-1 (the figure is the cycles between the
+  // beginnings of their retirement over their count), took besides: the front end's issue slots
+  // and how far the latency chains alone moved on. Empty (from == to) while the figure is 0.
+  struct Span {
+    int64_t from = 0, to = 0;
+    int64_t issued = 0;
+    int64_t chains = 0;
+  };
+  Span Measured() const;
 
   int64_t LastIteration() const { return lastIteration_; }
   int64_t FirstIteration() const { return firstIteration_; }
   bool Converged() const { return converged_; }
 
  private:
-  double steadyThroughput() const;
+  // The figure of the steady state and the first iteration it covers (0 and -1 for none).
+  std::pair<double, int64_t> steadyThroughput() const;
   int64_t beganToRetire(int64_t iteration) const { return began_[static_cast<size_t>(iteration) % began_.size()]; }
 
   double convergenceAccuracy_ = 0;
@@ -50,6 +64,11 @@ class Tracker {
   int64_t firstBegun_ = -1;
   int64_t testedIteration_ = -1;  // startIteration_ at the latest convergence test
   double steadyThroughput_ = 0;
+  Span steady_;  // what the converged figure covers
+  // RegisterIterationStart's figures of the same iterations as began_, and of the anchor and the
+  // latest iterations.
+  std::vector<std::pair<int64_t, int64_t>> starts_ = std::vector<std::pair<int64_t, int64_t>>(1);
+  std::pair<int64_t, int64_t> anchorStart_, latestStart_;
   bool converged_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -103,11 +104,27 @@ std::string printNotes(const std::vector<inst::Inst>& insts, bool anyStall, bool
 
 }  // namespace
 
-std::string bottleNeck(double feThroughput, double blockThroughput, bool anyStall, bool gatherSeen) {
-  if (anyStall) return "Backend";
-  const double r = aux::Distance(blockThroughput, feThroughput) / blockThroughput;
-  if (r > 0.05 || std::isnan(r)) return "Dependency chains";
-  return gatherSeen ? "FrontEnd (Bubbles)" : "FrontEnd";
+// Each limit is a number of cycles per iteration that the loop cannot beat, each taken from the
+// steady state; the loop runs at the largest, and the report names it. A limit explains the block
+// throughput when the throughput is at most 5% above it.
+//   1. Within 5% of the front end's issue rate: "FrontEnd", with a gather "FrontEnd (Bubbles)". Ties
+//      go to the front end: a loop that issues at the full width is held there whatever else is as slow.
+//   2. Otherwise the back end holds it. When the latency chains or the busiest port or the divider
+//      explain the throughput, the larger of the two decides: the chains "Dependency chains", a port
+//      or the divider "Backend".
+//   3. When neither does, the back end holds the loop by what its units do together (a chain's uops
+//      kept off their ports by other uops) or by an allocation resource (reservation station,
+//      register file, load buffer) filled before the units are busy: "Backend".
+// The allocation stalls are not asked: a loop slower than its front end fills some allocation
+// resource sooner or later, so whether one had stalled yet says where the run stopped, not what
+// holds the loop. A throughput of 0 (nothing measured) gives "Dependency chains", as an undefined
+// ratio always has.
+std::string bottleNeck(const Limits& l) {
+  if (aux::Distance(l.block, l.frontEnd) / l.block <= 0.05) return l.gatherSeen ? "FrontEnd (Bubbles)" : "FrontEnd";
+  const auto explains = [&](double limit) { return (l.block - limit) / l.block <= 0.05; };
+  const double units = std::max(l.port, l.divider);
+  if (l.block > 0 && !explains(l.chains) && !explains(units)) return "Backend";
+  return l.chains >= units ? "Dependency chains" : "Backend";
 }
 
 std::string specialCharHandling(const inst::Inst& in) {
@@ -127,18 +144,25 @@ namespace {
 
 template <typename Put>
 void printReport(const ReportInputs& in, const std::vector<inst::Inst>& insts, Put&& put) {
-  const double d = static_cast<double>(in.loopCount - in.Warmup);
+  const double d = static_cast<double>(in.measuredIterations > 0 ? in.measuredIterations : in.loopCount - in.Warmup);
   const bool anyStall = in.RsStall || in.VecPrfStall || in.LBArrayStall;
   const Totals t = sum(insts, in.NumOfPorts, in.NumLoadUnits);
   const auto port = [&](size_t j) { return (j < t.ports.size() ? t.ports[j] : 0.0) / d; };
   const auto load = [&](size_t j) { return (j < t.loads.size() ? t.loads[j] : 0.0) / d; };
+  Limits limits;
+  limits.block = in.blockThroughput;
+  limits.frontEnd = in.feThroughput;
+  limits.chains = in.chainThroughput;
+  for (size_t j = 0; j < t.ports.size(); ++j) limits.port = std::max(limits.port, port(j));
+  limits.divider = t.div / d;
+  limits.gatherSeen = t.gatherSeen;
 
   std::string text;
   if (!in.reduced) text += printHeader(in);
   text += "\n";
   text += "Throughput Analysis Report\n" + std::string(26, '-') + "\n";
   text += platform::Format("Block Throughput: %.2f Cycles       Throughput Bottleneck: %s\n", in.blockThroughput,
-                           bottleNeck(in.feThroughput, in.blockThroughput, anyStall, t.gatherSeen).c_str());
+                           bottleNeck(limits).c_str());
   text += platform::Line("Loop Count: ", in.loopCount);
   text += "Port Binding In Cycles Per Iteration:\n";
   const std::string dashes(98, '-');

@@ -11,9 +11,15 @@ namespace tolm::classic {
 
 // What the report reads besides the instruction records.
 struct ReportInputs {
+  // The front end's and the latency chains' cycles per iteration over the iterations the block
+  // throughput is measured over.
   double feThroughput = 0;
+  double chainThroughput = 0;
   double blockThroughput = 0;
   int64_t loopCount = 0;
+  // The iterations the per-iteration figures divide by: those whose uops the instruction records
+  // count. 0: the loop count less the warm-up.
+  int64_t measuredIterations = 0;
   std::string programPath;
   std::string fileName;
   std::string modelName;
@@ -35,8 +41,19 @@ void ClassicOutput(const ReportInputs& in, const std::vector<inst::Inst>& insts)
 // The report text (without the path check), for callers that want it in memory.
 std::string ReportText(const ReportInputs& in, const std::vector<inst::Inst>& insts);
 
-// "Backend", "Dependency chains", "FrontEnd (Bubbles)" or "FrontEnd".
-std::string bottleNeck(double feThroughput, double blockThroughput, bool anyStall, bool gatherSeen);
+// What the bottleneck is decided from, each in cycles per iteration but the flags.
+struct Limits {
+  double block = 0;     // the block throughput
+  double frontEnd = 0;  // the front end's issue over the same iterations
+  double chains = 0;    // the latency chains alone, over the same iterations
+  double port = 0;      // the busiest port, over the measured iterations
+  double divider = 0;   // the divider, over the measured iterations
+  bool gatherSeen = false;
+};
+
+// "Backend", "Dependency chains", "FrontEnd (Bubbles)" or "FrontEnd": what holds the loop at its
+// block throughput (rule at the definition).
+std::string bottleNeck(const Limits& limits);
 // The marks of an instruction's row: "X" alone for an unsupported form, else any of "*^F#@".
 std::string specialCharHandling(const inst::Inst& inst);
 

@@ -36,7 +36,7 @@ struct Loop {
 // ports 0 1 5 6, loads on 2 3, load-to-use 5 cycles, 2000 iterations):
 const Loop kLoops[] = {
     // Four adds in one dependency chain: 4 cycles per iteration, one uop each.
-    {"add_chain", "KTE", false, "add rax, rbx\nadd rax, rbx\nadd rax, rbx\nadd rax, rbx", 4.00, "Backend"},
+    {"add_chain", "KTE", false, "add rax, rbx\nadd rax, rbx\nadd rax, rbx\nadd rax, rbx", 4.00, "Dependency chains"},
     // Eight independent adds: the four ALU ports and the 4-wide issue give 2 cycles.
     {"independent_adds", "KTE", true,
      "add rax, 1\nadd rbx, 1\nadd rcx, 1\nadd rdx, 1\nadd rsi, 1\nadd rdi, 1\nadd r8, 1\nadd r9, 1", 2.00, "FrontEnd"},
@@ -47,13 +47,14 @@ const Loop kLoops[] = {
     // iterations. (The built-in 4-cycle load meets no such conflict and runs it at 1 cycle.)
     {"sum", "KTE", false, "add rax, [rdi]\nadd rdi, 8\ndec rcx\njnz .Ll", 1.17, "Backend"},
     // lea (1 cycle) then imul (3 cycles) on one register: 4 cycles.
-    {"lea_imul_chain", "WRN", true, "lea rax, [rax+rbx*2]\nimul rax, rax, 3", 4.00, "Backend"},
+    {"lea_imul_chain", "WRN", true, "lea rax, [rax+rbx*2]\nimul rax, rax, 3", 4.00, "Dependency chains"},
     // A pointer chase: each load waits for the one before, 5 cycles.
-    {"pointer_chase", "LRK", true, "mov rax, [rax]", 5.00, "Backend"},
+    {"pointer_chase", "LRK", true, "mov rax, [rax]", 5.00, "Dependency chains"},
     // cmp fuses with jnz; the add chain gives 1 cycle.
-    {"cmp_jnz", "KTE", true, "add rax, 1\ncmp rax, rbx\njnz .Ll", 1.00, "Backend"},
-    // Stores: one store-address and one store-data uop each, the pointer chain 1 cycle.
-    {"store_loop", "KTX", true, "mov [rdi], rax\nadd rdi, 8\nsub rcx, 1\njnz .Ll", 1.00, "Backend"},
+    {"cmp_jnz", "KTE", true, "add rax, 1\ncmp rax, rbx\njnz .Ll", 1.00, "Dependency chains"},
+    // Stores: one store-address and one store-data uop each, the pointer chain 1 cycle (as long
+    // as the store-data port's 1 cycle: a tie goes to the chain).
+    {"store_loop", "KTX", true, "mov [rdi], rax\nadd rdi, 8\nsub rcx, 1\njnz .Ll", 1.00, "Dependency chains"},
     // A zero idiom needs no port and breaks the chain: 2 uops, 0.5 cycles on 4-wide issue.
     {"zero_idiom", "KTE", true, "xor eax, eax\nadd rax, rbx", 0.50, "FrontEnd"},
     // Push and pop: the stack engine tracks rsp, the store and the load go to their ports; the
@@ -63,14 +64,14 @@ const Loop kLoops[] = {
     // per cycle bounds the loop at 1 cycle.
     {"stack_sync", "KTE", true, "push rax\nmov rbx, [rsp]\npop rax", 1.00, "Backend"},
     // An unsupported instruction is marked X, counts no uops and brings its note.
-    {"unsupported", "KTE", false, "fbld tbyte ptr [rsi]\nadd rax, rbx", 1.00, "Backend"},
+    {"unsupported", "KTE", false, "fbld tbyte ptr [rsi]\nadd rax, rbx", 1.00, "Dependency chains"},
     // An unsupported form the stack engine handles (it sets a pop's latency) is still marked X and
     // brings the note.
-    {"unsupported_pop", "KTE", false, "pop fs\nadd rax, rbx", 1.00, "Backend"},
+    {"unsupported_pop", "KTE", false, "pop fs\nadd rax, rbx", 1.00, "Dependency chains"},
     // A 32-bit divide, chained through edx:eax: the row's 26-cycle latency per iteration (the middle
     // of the measured 23-28; DIV_GPRv keeps the 32-bit row, the size compiled code divides in). Its
     // two port-0 uops keep the divider 3 cycles each (DV 6.0), well inside the latency.
-    {"div", "KTE", true, "div ebx", 26.00, "Backend"},
+    {"div", "KTE", true, "div ebx", 26.00, "Dependency chains"},
     // Two independent scalar double divides: the divider takes 8 cycles for each (the measured
     // reciprocal throughput of DIVSD on this generation), so 16 cycles on port 0's divider.
     {"divsd_pair", "WRN", true, "divsd xmm0, xmm1\ndivsd xmm2, xmm1", 16.00, "Backend"},
@@ -83,16 +84,16 @@ const Loop kLoops[] = {
     // A 128-bit SSE instruction right after a 256-bit AVX one without vzeroupper, on a model with
     // one global SSE/AVX state: the SSE row is marked @ (on KTE, which tracks the state per
     // register, these two registers would not meet).
-    {"sse_after_avx", "WRN", false, "vaddps ymm0, ymm1, ymm2\naddps xmm3, xmm4", 3.00, "Backend"},
+    {"sse_after_avx", "WRN", false, "vaddps ymm0, ymm1, ymm2\naddps xmm3, xmm4", 3.00, "Dependency chains"},
     // cmovl reads the register it may leave unchanged, and bsr its destination (kept when the
     // source is zero): a 1-cycle chain through rax and a 3-cycle one through rcx, 3 cycles.
-    {"cmov_bsr_chains", "KTE", true, "cmovl rax, rbx\nbsr rcx, rdx", 3.00, "Backend"},
+    {"cmov_bsr_chains", "KTE", true, "cmovl rax, rbx\nbsr rcx, rdx", 3.00, "Dependency chains"},
     // A move onto its own register is not eliminated: movzx edx, dl takes a port and its cycle,
     // so with the shift the chain through rdx is 2 cycles; mov ecx, ebx is eliminated.
-    {"self_move", "KTE", true, "shr dl, 3\nmovzx edx, dl\nmov ecx, ebx", 2.00, "Backend"},
+    {"self_move", "KTE", true, "shr dl, 3\nmovzx edx, dl\nmov ecx, ebx", 2.00, "Dependency chains"},
     // An AVX2 gather: one load uop per element on the load ports, its mask consumed and rewritten
-    // each iteration.
-    {"gather", "KTE", false, "vpgatherdd ymm0, [rdi+ymm1*4], ymm2", 19.00, "Backend"},
+    // each iteration, and its destination merged: a chain through both.
+    {"gather", "KTE", false, "vpgatherdd ymm0, [rdi+ymm1*4], ymm2", 19.00, "Dependency chains"},
 };
 
 std::string readFile(const std::string& path) {

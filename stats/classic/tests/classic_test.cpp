@@ -41,22 +41,28 @@ ReportInputs inputs(bool reduced) {
 
 TEST(Bottleneck, Rules) {
   const struct {
-    double fe, block;
-    bool stall, gather;
+    const char* name;
+    Limits limits;  // block, front end, chains, port, divider, gather
     const char* want;
   } cases[] = {
-      {2.0, 2.0, false, false, "FrontEnd"},
-      {2.0, 2.0, false, true, "FrontEnd (Bubbles)"},
-      {2.0, 2.0, true, false, "Backend"},
-      {1.0, 3.0, true, false, "Backend"},
-      {1.0, 3.0, false, false, "Dependency chains"},
-      {0.0, 0.0, false, false, "Dependency chains"},  // 0/0 is not a number
-      {21.0, 20.0, false, false, "FrontEnd"},         // exactly 0.05 is not above the threshold
-      {0.9, 1.0, false, false, "Dependency chains"},
+      {"at the front end's rate", {2.0, 2.0, 0, 1.5, 0, false}, "FrontEnd"},
+      {"a gather at the front end's rate", {2.0, 2.0, 0, 1.5, 0, true}, "FrontEnd (Bubbles)"},
+      {"exactly 5% above the front end is still its rate", {21.0, 20.0, 0, 0, 0, false}, "FrontEnd"},
+      {"the front end ties with a port", {1.0, 1.0, 0, 1.0, 0, false}, "FrontEnd"},
+      {"the front end ties with a chain", {1.0, 1.0, 1.0, 0.5, 0, false}, "FrontEnd"},
+      {"a chain", {3.0, 0.25, 3.0, 1.0, 0, false}, "Dependency chains"},
+      {"a chain within 5%", {3.15, 0.25, 3.0, 1.0, 0, false}, "Dependency chains"},
+      {"a port", {3.0, 1.5, 0, 3.0, 0, false}, "Backend"},
+      {"a port within 5%", {3.15, 1.5, 0, 3.0, 0, false}, "Backend"},
+      {"the divider", {12.0, 0.5, 4.0, 2.0, 12.0, false}, "Backend"},
+      {"a chain longer than the busiest port", {6.0, 1.0, 6.0, 4.0, 0, false}, "Dependency chains"},
+      {"a port busier than the chain", {5.0, 1.25, 3.0, 5.0, 0, false}, "Backend"},
+      {"a chain as long as the busiest port", {1.0, 0.75, 1.0, 1.0, 0, false}, "Dependency chains"},
+      {"neither explains it, the chain the larger", {2.5, 2.0, 2.0, 1.5, 0, false}, "Backend"},
+      {"neither explains it, nor anything else", {6.0, 2.0, 0, 2.0, 0, false}, "Backend"},
+      {"nothing measured (0/0)", {0.0, 0.0, 0, 0, 0, false}, "Dependency chains"},
   };
-  for (auto& c : cases) {
-    EXPECT_EQ(bottleNeck(c.fe, c.block, c.stall, c.gather), c.want) << c.fe << " " << c.block;
-  }
+  for (const auto& c : cases) EXPECT_EQ(bottleNeck(c.limits), c.want) << c.name;
 }
 
 TEST(Marks, UnsupportedShowsOnlyXAndOthersInOrder) {
@@ -131,7 +137,8 @@ TEST(Report, ReducedFormStartsWithEmptyLineAndEndsWithTotal) {
   ASSERT_GE(out.size(), 3u);
   EXPECT_EQ(out[0], "");
   EXPECT_EQ(out[1], "Throughput Analysis Report");
-  EXPECT_EQ(out[3], "Block Throughput: 1.00 Cycles       Throughput Bottleneck: Backend");
+  // At the front end's rate the loop is held there, whatever stalled.
+  EXPECT_EQ(out[3], "Block Throughput: 1.00 Cycles       Throughput Bottleneck: FrontEnd (Bubbles)");
   EXPECT_EQ(out[11], "");
   EXPECT_EQ(out.back(), "Total Num Of Uops: 4");
 }
