@@ -207,6 +207,7 @@ void zan_print_write_mask(zan_print_info* pi) {
 
 int32_t zan_decorator_text(const zan_decoded_inst_s* p, char* buf, int32_t room, uint32_t row) {
   if (row == 0 || row >= zan_decorator_count) return room;
+  zan_tables_ensure();
   const zan_decorator_s& d = zan_decorator_table[row];
   const uint32_t value = zan_fmt_field(p, d.operand);
   const char* text = (d.texts != nullptr && value < d.limit) ? d.texts[value] : "BADCVT";

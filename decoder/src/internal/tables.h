@@ -1,13 +1,24 @@
 // The tables the start-up fill builds (register, operand-width and size-word tables, chip isa-set
 // masks, decorator lists, encoder tables) and the steps of that fill. They are zero until
-// zan_tables_init() has run (zan/tables_init.h) and only read afterwards.
+// zan_tables_init() has run (zan/tables_init.h) and only read afterwards. Every read of them goes
+// after zan_tables_ensure(), so a user who never called zan_tables_init() gets filled tables too.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "zan/chip_features.h"
 #include "zan/tables_init.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
+
+// Set, with release order, once zan_tables_init() has filled every table.
+extern std::atomic<bool> zan_tables_ready;
+
+// Fills the tables on the first use; afterwards one acquire load (a plain load on x86) and a branch.
+inline void zan_tables_ensure() {
+    if (!zan_tables_ready.load(std::memory_order_acquire))
+        zan_tables_init();
+}
 
 inline constexpr std::uint32_t zan_reg_count = ZAN_REG_LAST;    // registers 0-281
 inline constexpr std::uint32_t zan_operand_width_count = ZAN_OPERAND_WIDTH_LAST + 1;
