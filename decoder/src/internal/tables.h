@@ -8,6 +8,7 @@
 
 #include "zan/chip_features.h"
 #include "zan/tables_init.h"
+#include "zan/templates.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
 
@@ -38,12 +39,8 @@ extern const char* zan_att_size_suffixes[zan_size_word_slots];
 
 // The register queries over these tables (zan_reg_class, ...) are in zan/queries.h.
 
-struct zan_operand_s;
-
-// Width in bits of an operand template at effective operand size `eosz` (0 = 8-bit, 1 = 16,
-// 2 = 32, 3 = 64), by the template's width code; 0 for a null template.
-std::uint32_t zan_operand_width_bits(const zan_operand_s* operand, std::uint32_t eosz);
-// The same by width code; 0 for a code or size outside the table.
+// The width in bits of an operand template at an effective operand size is zan_operand_width_bits
+// (zan/templates.h); this is the same by width code, 0 for a code or size outside the table.
 std::uint32_t zan_operand_width_code_bits(std::uint32_t width, std::uint32_t eosz);
 
 extern zan_chip_features zan_chip_isa_masks[zan_chip_row_slots];
