@@ -17,6 +17,7 @@ uint32_t zan_flag_set_subset(const zan_flag_bits* a, const zan_flag_bits* b);  /
 int32_t zan_flag_set_write(const zan_flag_bits* set, char* buf, int32_t room);
 
 // Flag-action pairs.
+uint32_t zan_flag_action_flag(const zan_flag_action_pair* p);         // zan_flag_enum
 uint32_t zan_flag_action_action(const zan_flag_action_pair* p);       // zan_flag_action_enum
 uint32_t zan_flag_action_is_invalid(uint32_t action);                 // the action is INVALID (0)
 uint32_t zan_flag_action_reads_flag(const zan_flag_action_pair* p);   // tst
