@@ -352,7 +352,8 @@ TEST(FlagRecords, TheDecodedRecordTellsWhichFlagsAreReadWrittenAndLeftUndefined)
       ASSERT_GT(flag, static_cast<uint32_t>(ZAN_FLAG_INVALID));
       ASSERT_LT(flag, static_cast<uint32_t>(ZAN_FLAG_LAST));
       EXPECT_EQ(std::string(text).rfind(zan_flag_enum2str(flag), 0), 0u) << text;
-      const zan_flag_bits* set = action == ZAN_FLAG_ACTION_TST ? zan_inst_flags_read_set(r) : zan_inst_flags_written_set(r);
+      const zan_flag_bits* set =
+          action == ZAN_FLAG_ACTION_TST ? zan_inst_flags_read_set(r) : zan_inst_flags_written_set(r);
       EXPECT_NE(zan_flag_set_value(set) & zan_flag_set_masks[flag], 0u) << text << " is not in its set";
       EXPECT_EQ(zan_flag_action_is_invalid(action), 0u);
       EXPECT_EQ(zan_flag_action_reads_flag(pair), action == ZAN_FLAG_ACTION_TST ? 1u : 0u) << text;
