@@ -11,8 +11,9 @@
 namespace {
 
 // Input layout: byte 0 picks the machine mode (low two bits: 64-bit, 32-bit, 16-bit, real mode;
-// with bit 7 set, bits 2-6 overwrite the mode field with a value the mode setter never stores, as a
-// record filled by hand could), byte 1 the chip; the rest is the code.
+// with bit 7 set, bits 2-6 overwrite the mode field with any value, as a record filled by hand
+// could; above 2 it holds no mode and the decode must refuse it), byte 1 the chip; the rest is the
+// code.
 constexpr uint32_t kMachineModes[4] = {1, 2, 3, 6};
 constexpr uint32_t kStackWidths[4] = {8, 4, 2, 2};
 
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(max == (length < 15 ? length : 15));
   Check(d._decoded_length <= max);
   if (e == ZAN_ERROR_NONE) Check(d._decoded_length >= 1 && zan_storage_get_mode(&d._operands) <= 2);
+  if (zan_storage_get_mode(&d._operands) > 2) Check(e == ZAN_ERROR_INVALID_MODE);
   if (e == ZAN_ERROR_INSTR_TOO_LONG) Check(max == 15);
   if (e == ZAN_ERROR_BUFFER_TOO_SHORT && zan_storage_get_out_of_bytes(&d._operands)) Check(max < 15);
 

@@ -32,12 +32,14 @@ std::uint32_t zan_isa_mask_test(const zan_chip_features* set, std::uint32_t isa_
 }
 
 std::uint32_t zan_isa_set_valid_for_chip(std::uint32_t isa_set, std::uint32_t chip) {
+    zan_tables_ensure();
     if (chip >= zan_chip_row_slots)
         return 0;
     return zan_isa_mask_test(&zan_chip_isa_masks[chip], isa_set);
 }
 
 void zan_chip_feature_set_of(zan_chip_features* set, std::uint32_t chip) {
+    zan_tables_ensure();
     if (set == nullptr)
         return;
     if (chip >= zan_chip_row_slots) {

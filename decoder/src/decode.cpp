@@ -7,6 +7,7 @@
 #include "internal/decode_stages.h"
 #include "internal/eff_sizes.h"
 #include "internal/ild.h"
+#include "internal/tables.h"
 #include "internal/template_lookup.h"
 #include "internal/templates.h"
 #include "zan/chip_features.h"
@@ -53,6 +54,13 @@ void zan_apply_chip_settings(zan_decoded_inst_s* d, uint32_t chip, const zan_chi
   }
 }
 
+uint32_t zan_refuse_invalid_mode(zan_decoded_inst_s* d) {
+  zan_operand_storage_s* s = &d->_operands;
+  if (zan_storage_get_mode(s) < zan_no_mode_code && zan_storage_get_smode(s) < zan_no_mode_code) return 0;
+  zan_storage_set_error(s, ZAN_ERROR_INVALID_MODE);
+  return 1;
+}
+
 void zan_post_decode_checks(zan_decoded_inst_s* d) {
   zan_operand_storage_s* s = &d->_operands;
   if (zan_storage_get_lock(s) && !has_attribute(d, ZAN_ATTRIBUTE_LOCKABLE)) {
@@ -79,12 +87,14 @@ void zan_post_decode_checks(zan_decoded_inst_s* d) {
 zan_error_enum_t zan_decode_for_chip(zan_decoded_inst_s* d, const uint8_t* bytes, uint32_t length,
                              const zan_chip_features* features) {
   if (d == nullptr) return ZAN_ERROR_NO_OUTPUT_POINTER;
+  zan_tables_ensure();
   zan_operand_storage_s* s = &d->_operands;
   const uint32_t chip = zan_storage_get_chip(s);
   zan_apply_chip_settings(d, chip, features);
   d->_byte_array = bytes;
   // A missing buffer has no bytes to read, whatever length came with it.
   zan_storage_set_max_bytes(s, bytes == nullptr ? 0 : (length <= 15 ? length : 15));
+  if (zan_refuse_invalid_mode(d)) return ZAN_ERROR_INVALID_MODE;
 
   zan_ild_run(d);
   if (error_of(d) != ZAN_ERROR_NONE) return error_of(d);

@@ -34,6 +34,7 @@ int32_t zan_flag_set_write(const zan_flag_bits* set, char* buf, int32_t room) {
   return room;
 }
 
+uint32_t zan_flag_action_flag(const zan_flag_action_pair* p) { return p->flag; }
 uint32_t zan_flag_action_action(const zan_flag_action_pair* p) { return action_of(p); }
 uint32_t zan_flag_action_is_invalid(uint32_t action) { return action == ZAN_FLAG_ACTION_INVALID ? 1 : 0; }
 uint32_t zan_flag_action_reads_flag(const zan_flag_action_pair* p) { return action_of(p) == ZAN_FLAG_ACTION_TST ? 1 : 0; }

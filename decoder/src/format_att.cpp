@@ -99,6 +99,7 @@ void print_operand(zan_print_info* pi, const zan_operand_s* o) {
 const char* zan_att_size_suffix(const zan_decoded_inst_s* p) {
   if (zan_decoded_inst_number_of_memory_operands(p) == 0) return "";
   const uint32_t bytes = zan_decoded_inst_mem_operand_bytes(p, 0);
+  zan_tables_ensure();
   const char* suffix = bytes < zan_size_word_slots ? zan_att_size_suffixes[bytes] : nullptr;
   return suffix != nullptr ? suffix : "";
 }

@@ -21,6 +21,15 @@ constexpr uint32_t zan_symbol_buffer_size = 512;
 
 uint32_t address_bits(const zan_decoded_inst_s* p) { return zan_operand_values_is_64bit_mode(p) ? 64 : 32; }
 
+// Where a near branch lands (jmp, call, jcc, the loop family, xbegin): outside 64-bit mode the
+// processor cuts the new instruction pointer to the operand size, so a 16-bit operand size (66 E9
+// rel16 in 32-bit code, every branch of 16-bit code without 66) keeps the low 16 bits of the sum.
+uint64_t branch_target(const zan_decoded_inst_s* p, uint64_t next, int64_t disp) {
+  const uint64_t target = next + static_cast<uint64_t>(disp);
+  if (zan_operand_values_is_64bit_mode(p)) return target;
+  return target & (zan_operand_values_effective_operand_width(p) == 16 ? 0xFFFFu : 0xFFFFFFFFu);
+}
+
 void append_reg_name_lower(zan_print_info* pi, uint32_t reg) { zan_fmt_append_lower(pi, zan_reg_enum_name(reg)); }
 
 void print_mem0_or_agen(zan_print_info* pi, const zan_operand_s* o) {
@@ -207,6 +216,7 @@ void zan_print_write_mask(zan_print_info* pi) {
 
 int32_t zan_decorator_text(const zan_decoded_inst_s* p, char* buf, int32_t room, uint32_t row) {
   if (row == 0 || row >= zan_decorator_count) return room;
+  zan_tables_ensure();
   const zan_decorator_s& d = zan_decorator_table[row];
   const uint32_t value = zan_fmt_field(p, d.operand);
   const char* text = (d.texts != nullptr && value < d.limit) ? d.texts[value] : "BADCVT";
@@ -232,8 +242,8 @@ void zan_print_target(zan_print_info* pi, uint32_t print_address, uint32_t memor
   const uint64_t next = pi->runtime_address + p->_decoded_length;
   const int64_t disp = memory ? zan_decoded_inst_get_mem_disp(p, 0)
                               : static_cast<int64_t>(static_cast<int32_t>(zan_decoded_inst_get_branch_disp(p)));
-  const uint64_t target = next + static_cast<uint64_t>(disp);
   const uint32_t bits = address_bits(p);
+  const uint64_t target = memory ? next + static_cast<uint64_t>(disp) : branch_target(p, next, disp);
   char symbol[zan_symbol_buffer_size];
   symbol[0] = '\0';
   uint64_t offset = 0;

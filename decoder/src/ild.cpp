@@ -2,6 +2,7 @@
 #include "ild_internal.h"
 
 #include "internal/decode_stages.h"
+#include "internal/tables.h"
 #include "zan/decode.h"
 #include "zan/text.h"
 
@@ -37,10 +38,12 @@ void zan_ild_run(zan_decoded_inst_s* d) {
 }
 
 uint32_t zan_ild_length_only(zan_decoded_inst_s* d, const uint8_t* bytes, uint32_t length) {
+  zan_tables_ensure();
   zan_operand_storage_s* s = zan_ild_ops(d);
   zan_apply_chip_settings(d, zan_storage_get_chip(s), nullptr);
   d->_byte_array = bytes;
   zan_storage_set_max_bytes(s, bytes == nullptr ? 0 : (length < 15 ? length : 15));
+  if (zan_refuse_invalid_mode(d)) return 0;  // the error stays in `error`, the length 0
   zan_ild_run(d);
   if (zan_storage_get_out_of_bytes(s)) return 1;
   if (zan_storage_get_map(s) == 12) return 2;

@@ -1,6 +1,7 @@
 // The operand-values interface over the operand storage of a decoded record.
 #include "zan/operand_values.h"
 
+#include "internal/decode_stages.h"
 #include "internal/tables.h"
 #include "internal/templates.h"
 #include "zan/text.h"
@@ -26,12 +27,14 @@ void zan_operand_values_set_mode(zan_operand_storage_s* s, const zan_machine_sta
       break;
     default:
       zan_message_sink("Bad machine mode in zan_operand_values_set_mode() call");
+      zan_storage_set_mode(s, zan_no_mode_code);
       break;
   }
   switch (state->stack_addr_width) {
     case 2: zan_storage_set_smode(s, 0); break;
     case 4: zan_storage_set_smode(s, 1); break;
-    default: break;
+    case 8: break;  // only 64-bit mode, which set it above, has a 64-bit stack
+    default: zan_storage_set_smode(s, zan_no_mode_code); break;
   }
 }
 
@@ -395,6 +398,7 @@ void zan_operand_values_set_reg(zan_operand_storage_s* s, uint32_t operand, zan_
 }
 
 const char* zan_size_word(uint32_t bytes) {
+  zan_tables_ensure();
   const char* word = bytes < zan_size_word_slots ? zan_size_words[bytes] : nullptr;
   return word != nullptr ? word : "";
 }

@@ -44,30 +44,37 @@ void zan_fill_size_words() {
 }
 
 zan_reg_class_enum_t zan_reg_class(std::uint32_t reg) {
+    zan_tables_ensure();
     return reg < zan_reg_count ? zan_reg_class_table[reg] : ZAN_REG_CLASS_INVALID;
 }
 
 zan_reg_class_enum_t zan_reg_gpr_subclass(std::uint32_t reg) {
+    zan_tables_ensure();
     return reg < zan_reg_count ? zan_gpr_subclass_table[reg] : ZAN_REG_CLASS_INVALID;
 }
 
 zan_reg_enum_t zan_reg_widest_enclosing(std::uint32_t reg) {
+    zan_tables_ensure();
     return reg < zan_reg_count ? zan_reg_widest_alias[reg] : ZAN_REG_INVALID;
 }
 
 zan_reg_enum_t zan_reg_widest_enclosing32(std::uint32_t reg) {
+    zan_tables_ensure();
     return reg < zan_reg_count ? zan_reg_widest_alias32[reg] : ZAN_REG_INVALID;
 }
 
 std::uint32_t zan_reg_width_in_bits(std::uint32_t reg) {
+    zan_tables_ensure();
     return reg < zan_reg_count ? zan_reg_bit_widths[reg][0] : 0;
 }
 
 std::uint32_t zan_reg_width_in_bits_64(std::uint32_t reg) {
+    zan_tables_ensure();
     return reg < zan_reg_count ? zan_reg_bit_widths[reg][1] : 0;
 }
 
 std::uint32_t zan_operand_width_code_bits(std::uint32_t width, std::uint32_t eosz) {
+    zan_tables_ensure();
     if (width >= zan_operand_width_count || eosz > 3)
         return 0;
     return zan_operand_width_table[width][eosz];

@@ -1,8 +1,11 @@
 // One-time start-up fill of the decoder's tables. Each guarded step clears its once-flag before
 // running its body, so a step reached a second time, also from inside another step, does nothing.
-// The flags are plain integers: the fill runs on the start-up path before any decode, after which
-// the tables are only read.
+// Those flags are plain integers: the whole fill runs once under a std::call_once, and the ready
+// flag published after it lets every later caller, on any thread, skip the fill with one load.
 #include "zan/tables_init.h"
+
+#include <atomic>
+#include <mutex>
 
 #include "internal/ild.h"
 #include "internal/tables.h"
@@ -21,6 +24,8 @@ zan_decorator_s zan_decorator_table[zan_decorator_count];
 std::uint16_t zan_enc_iclass_group[zan_enc_iclass_count];
 std::uint8_t zan_enc_iclass_index_in_group[zan_enc_iclass_count];
 zan_enc_operand_order_s zan_enc_operand_order[zan_enc_operand_order_count];
+
+std::atomic<bool> zan_tables_ready{false};
 
 namespace {
 int tables_init_pending = 1;
@@ -80,7 +85,8 @@ void zan_encoder_tables_init() {
     fill_encoder_operand_orders();
 }
 
-void zan_tables_init() {
+namespace {
+void fill_all_tables() {
     if (!tables_init_pending)
         return;
     tables_init_pending = 0;
@@ -89,4 +95,16 @@ void zan_tables_init() {
     zan_decoder_tables_init();
     zan_encoder_tables_init();
     zan_ild_startup();
+}
+}  // namespace
+
+void zan_tables_init() {
+    if (zan_tables_ready.load(std::memory_order_acquire))
+        return;
+    // Threads that arrive while another one fills wait here until the tables are whole.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        fill_all_tables();
+        zan_tables_ready.store(true, std::memory_order_release);
+    });
 }

@@ -309,9 +309,10 @@ TEST(ShortestWidth, SignedAndUnsigned) {
 }
 
 // The decoder's diagnostics (here a machine mode it does not know) go to zan_message_sink, which
-// drops them: nothing is printed, and the report leaves the record as it was, so a decode after it
-// gives the record a decode without it gives.
-TEST(Diagnostics, MessageSinkDropsReportsAndChangesNothing) {
+// drops them: nothing is printed. The record asked for a mode that does not exist is refused by the
+// decode rather than decoded in the mode it had before; a valid mode set again gives it back the
+// decode a record without the report gets.
+TEST(Diagnostics, MessageSinkDropsReportsAndTheDecodeRefusesTheMode) {
   zan_tables_init();
   zan_decoded_inst_s plain;
   zan_decoded_inst_zero(&plain);
@@ -324,9 +325,11 @@ TEST(Diagnostics, MessageSinkDropsReportsAndChangesNothing) {
   zan_message_sink(nullptr);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(std::memcmp(&plain, &reported, sizeof plain), 0) << "the report changed the record";
 
   const uint8_t inc_eax[] = {0x40};  // INC EAX in 32-bit mode, a REX prefix in 64-bit mode
+  zan_decoded_inst_s refused = reported;
+  EXPECT_EQ(zan_decode_bytes(&refused, inc_eax, sizeof inc_eax), ZAN_ERROR_INVALID_MODE);
+  zan_decoded_inst_set_mode(&reported, 2, 4);
   ASSERT_EQ(zan_decode_bytes(&plain, inc_eax, sizeof inc_eax), ZAN_ERROR_NONE);
   ASSERT_EQ(zan_decode_bytes(&reported, inc_eax, sizeof inc_eax), ZAN_ERROR_NONE);
   EXPECT_EQ(zan_decoded_inst_get_iclass(&reported), ZAN_ICLASS_INC);

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "zan/enums.h"
+#include "zan/flags.h"
 #include "zan/record.h"
+#include "zan/templates.h"
 
 // Identity and modes. A record without a template (no successful decode) answers 0 to every
 // question about its instruction form.
@@ -29,6 +31,13 @@ uint32_t zan_decoded_inst_allowed_on_chip(const zan_decoded_inst_s* p, uint32_t 
 uint32_t zan_decoded_inst_has_xrelease(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_has_xacquire(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_has_bnd_prefix(const zan_decoded_inst_s* p);
+
+// The template the decode found: null before a decode, template 0 (iform 0) when nothing matched.
+// Its operand templates (zan/templates.h) tell each operand's visibility and action.
+const zan_inst_s* zan_decoded_inst_inst(const zan_decoded_inst_s* p);
+// Width in bits of operand template o of the record's template in this record: the stack address
+// width for width code SSZ, the effective address width for ASZ, else by the code and `eosz`.
+uint32_t zan_decoded_inst_template_operand_bits(const zan_decoded_inst_s* p, const zan_operand_s* o);
 
 // Operands of the instruction form, in template order (explicit, implicit and suppressed alike):
 // their number, and the operand-storage row that carries operand i (ZAN_OPERAND_INVALID for i not
@@ -99,7 +108,11 @@ uint32_t zan_decoded_inst_uses_embedded_broadcast(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_is_broadcast_instruction(const zan_decoded_inst_s* p);
 uint32_t zan_decoded_inst_is_broadcast(const zan_decoded_inst_s* p);
 
-// 1 when the instruction reads or writes processor flags.
+// The processor-flag record (zan/flags.h) that applies to the instruction; null when none does
+// (also before a decode). A shift or rotate by an immediate count picks its record by the count
+// (zero: none), a string instruction with a complex record by its repeat prefix.
+const zan_inst_flags* zan_decoded_inst_flags_record(const zan_decoded_inst_s* p);
+// 1 when a flag record applies and it has at least one flag action.
 uint32_t zan_decoded_inst_has_flags(const zan_decoded_inst_s* p);
 
 // The count of a shift by immediate, as the processor masks it (6 bits at 64-bit operand size).

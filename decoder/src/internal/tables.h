@@ -1,13 +1,25 @@
 // The tables the start-up fill builds (register, operand-width and size-word tables, chip isa-set
 // masks, decorator lists, encoder tables) and the steps of that fill. They are zero until
-// zan_tables_init() has run (zan/tables_init.h) and only read afterwards.
+// zan_tables_init() has run (zan/tables_init.h) and only read afterwards. Every read of them goes
+// after zan_tables_ensure(), so a user who never called zan_tables_init() gets filled tables too.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "zan/chip_features.h"
 #include "zan/tables_init.h"
+#include "zan/templates.h"
 #include "zan_enums.h"
 #include "zan_operand_storage.h"
+
+// Set, with release order, once zan_tables_init() has filled every table.
+extern std::atomic<bool> zan_tables_ready;
+
+// Fills the tables on the first use; afterwards one acquire load (a plain load on x86) and a branch.
+inline void zan_tables_ensure() {
+    if (!zan_tables_ready.load(std::memory_order_acquire))
+        zan_tables_init();
+}
 
 inline constexpr std::uint32_t zan_reg_count = ZAN_REG_LAST;    // registers 0-281
 inline constexpr std::uint32_t zan_operand_width_count = ZAN_OPERAND_WIDTH_LAST + 1;
@@ -27,12 +39,8 @@ extern const char* zan_att_size_suffixes[zan_size_word_slots];
 
 // The register queries over these tables (zan_reg_class, ...) are in zan/queries.h.
 
-struct zan_operand_s;
-
-// Width in bits of an operand template at effective operand size `eosz` (0 = 8-bit, 1 = 16,
-// 2 = 32, 3 = 64), by the template's width code; 0 for a null template.
-std::uint32_t zan_operand_width_bits(const zan_operand_s* operand, std::uint32_t eosz);
-// The same by width code; 0 for a code or size outside the table.
+// The width in bits of an operand template at an effective operand size is zan_operand_width_bits
+// (zan/templates.h); this is the same by width code, 0 for a code or size outside the table.
 std::uint32_t zan_operand_width_code_bits(std::uint32_t width, std::uint32_t eosz);
 
 extern zan_chip_features zan_chip_isa_masks[zan_chip_row_slots];

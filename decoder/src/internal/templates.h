@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "zan/enums.h"
+#include "zan/flags.h"
 #include "zan/queries.h"
 #include "zan/record.h"
+#include "zan/templates.h"
 
 // One encoding of one instruction form.
 struct zan_inst_s {
@@ -98,70 +100,10 @@ extern const char* const zan_mnemonic_pairs[108];
 
 // The iform row; null for an iform above 6049. The per-field iform queries are in zan/queries.h.
 const zan_iform_row* zan_iform_info_lookup(uint32_t iform);
-uint32_t zan_inst_iclass(const zan_inst_s* t);
-uint32_t zan_inst_category(const zan_inst_s* t);
-uint32_t zan_inst_isa_set(const zan_inst_s* t);
 extern const zan_chain_fn zan_operand_chains[6476];
 
-// The template of a decoded record (_inst; null before a decode), the width of one of its operand
-// templates in that record, and the processor-flag record that applies (null when none does;
-// complex records choose by repeat prefix or count).
-const zan_inst_s* zan_decoded_inst_inst(const zan_decoded_inst_s* p);
-uint32_t zan_decoded_inst_template_operand_bits(const zan_decoded_inst_s* p, const zan_operand_s* o);
-const zan_inst_flags* zan_decoded_inst_flags_record(const zan_decoded_inst_s* p);
-
-// Template queries.
-const zan_inst_s* zan_inst_table_base();
-uint32_t zan_inst_noperands(const zan_inst_s* t);
-uint32_t zan_inst_iform_enum(const zan_inst_s* t);
-const zan_operand_s* zan_inst_operand(const zan_inst_s* t, uint32_t i);
-uint32_t zan_inst_has_attribute(const zan_inst_s* t, uint32_t attribute);
-void zan_inst_get_attributes(const zan_inst_s* t, uint64_t out[2]);
-uint32_t zan_attribute_count();
-uint32_t zan_attribute_at(uint32_t i);
-
-// Operand-template queries.
-uint32_t zan_operand_name(const zan_operand_s* o);
-uint32_t zan_operand_visibility(const zan_operand_s* o);
-uint32_t zan_operand_rw(const zan_operand_s* o);
-uint32_t zan_operand_width(const zan_operand_s* o);
-uint32_t zan_operand_type(const zan_operand_s* o);
-uint32_t zan_operand_xtype(const zan_operand_s* o);
-uint32_t zan_operand_is_register_like(const zan_operand_s* o);
-uint32_t zan_operand_reg(const zan_operand_s* o);
-uint32_t zan_operand_imm(const zan_operand_s* o);
-uint32_t zan_operand_nonterminal(const zan_operand_s* o);
-uint32_t zan_operand_read(const zan_operand_s* o);
-uint32_t zan_operand_read_only(const zan_operand_s* o);
-uint32_t zan_operand_written(const zan_operand_s* o);
-uint32_t zan_operand_written_only(const zan_operand_s* o);
-uint32_t zan_operand_read_and_written(const zan_operand_s* o);
-uint32_t zan_operand_conditional_read(const zan_operand_s* o);
-uint32_t zan_operand_conditional_write(const zan_operand_s* o);
-
-// Flag sets, flag-action pairs and simple flag records; the text operations take and return the
-// room left in the caller's buffer.
-uint32_t zan_flag_set_value(const zan_flag_bits* set);
-uint32_t zan_flag_set_subset(const zan_flag_bits* a, const zan_flag_bits* b);
-int32_t zan_flag_set_write(const zan_flag_bits* set, char* buf, int32_t room);
-uint32_t zan_flag_action_action(const zan_flag_action_pair* p);
-uint32_t zan_flag_action_is_invalid(uint32_t action);
-uint32_t zan_flag_action_reads_flag(const zan_flag_action_pair* p);
-uint32_t zan_flag_action_writes_flag(const zan_flag_action_pair* p);
-int32_t zan_flag_action_write(const zan_flag_action_pair* p, char* buf, int32_t room);
-uint32_t zan_inst_flags_action_count(const zan_inst_flags* r);
-const zan_flag_action_pair* zan_inst_flags_action(const zan_inst_flags* r, uint32_t i);
-uint32_t zan_inst_flags_may_write(const zan_inst_flags* r);
-uint32_t zan_inst_flags_must_write(const zan_inst_flags* r);
-const zan_flag_bits* zan_inst_flags_read_set(const zan_inst_flags* r);
-const zan_flag_bits* zan_inst_flags_written_set(const zan_inst_flags* r);
-const zan_flag_bits* zan_inst_flags_undefined_set(const zan_inst_flags* r);
-uint32_t zan_inst_flags_reads_flags(const zan_inst_flags* r);
-uint32_t zan_inst_flags_writes_flags(const zan_inst_flags* r);
-int32_t zan_inst_flags_print(const zan_inst_flags* r, char* buf, int32_t room);
-
-// One line naming an operand template's row, action, width, visibility, type and value.
-int32_t zan_operand_template_print(const zan_operand_s* o, char* buf, int32_t room);
+// The queries over templates, operand templates and flag records, and the decoded record's
+// template and flag record, are public: zan/templates.h, zan/flags.h and zan/queries.h.
 
 // Called first by the table initialisation; the chain tables are constant, so it does nothing.
 void zan_tables_init_hook();
