@@ -27,6 +27,11 @@ inline constexpr int64_t MAX_KNOB_CYCLES = 1000;
 // The widest issue a model may give: no machine issues more than a few uops a cycle, and the back
 // end's issue credit adds the width to itself.
 inline constexpr int64_t MAX_MACHINE_WIDTH = 1000;
+// The most entries a reservation station, the vector register file or the load buffer may have.
+// Machines have a few hundred at most; the fragments in flight, and with them each cycle's work and
+// the memory of a run, grow with these sizes: at this bound a big block takes about twice as long as
+// with the models' sizes, while sizes of millions make it take hours and gigabytes.
+inline constexpr int64_t MAX_STRUCTURE_SIZE = 1024;
 
 struct ArchKnobs {
   std::string ZanArch;
