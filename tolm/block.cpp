@@ -174,14 +174,54 @@ std::optional<Bytes> cutBlock(std::span<const uint8_t> file) {
   return blockOf(finder);
 }
 
+namespace {
+
+// The most times a check over a stream reads on for bytes ahead of it: each time follows one more
+// pointer of a header (a COFF object's symbol table, a PE image's header).
+constexpr int kReadsAhead = 8;
+
+// What the header of a stream says, from the bytes kept as it passed and, where the checks want more,
+// from the stream read on.
+std::optional<std::string> streamHeader(Input& input, const std::string& fileName, const BlockFinder& finder,
+                                        StreamKeeper& kept) {
+  kept.KeepLast(input.LastPiece());
+  if (input.Ended()) kept.End();
+  for (int round = 0;; ++round) {
+    kept.ForgetMisses();
+    std::optional<std::string> what = ThirtyTwoBitX86(kept.Reader(), finder.StartPosition());
+    if (what) return what;
+    if (kept.Missed() || (kept.WantsAhead() && round == kReadsAhead)) {
+      platform::Fatal("FATAL: " + fileName +
+                      ": the header could not be checked for 32-bit x86 code, the parts of a stream it needs were "
+                      "not kept; give it as a regular file");
+    }
+    if (!kept.WantsAhead()) return std::nullopt;
+    input.Scan([&](std::span<const uint8_t> piece) { return kept.Feed(piece, finder.StartPosition()); });
+    kept.KeepLast(input.LastPiece());
+    if (input.Ended()) kept.End();
+  }
+}
+
+}  // namespace
+
 std::optional<Bytes> readCode(const std::string& fileName, size_t keep) {
   Input input(fileName);
   BlockFinder finder(keep);
-  input.Scan([&finder](std::span<const uint8_t> piece) { return finder.Feed(piece); });
-  const ReadAt read = [&input](uint64_t offset, size_t length) { return input.Read(offset, length); };
-  if (std::optional<std::string> what = ThirtyTwoBitX86(read, finder.StartPosition())) {
-    platform::Fatal("FATAL: " + fileName + " is " + *what + ": tolm reads 64-bit code only");
+  std::optional<std::string> what;
+  if (input.IsStream()) {
+    StreamKeeper kept;
+    input.Scan([&](std::span<const uint8_t> piece) {
+      const bool done = finder.Feed(piece);
+      kept.Feed(piece, finder.StartPosition());
+      return done;
+    });
+    what = streamHeader(input, fileName, finder, kept);
+  } else {
+    input.Scan([&finder](std::span<const uint8_t> piece) { return finder.Feed(piece); });
+    what = ThirtyTwoBitX86([&input](uint64_t offset, size_t length) { return input.Read(offset, length); },
+                           finder.StartPosition());
   }
+  if (what) platform::Fatal("FATAL: " + fileName + " is " + *what + ": tolm reads 64-bit code only");
   return blockOf(finder);
 }
 
