@@ -29,8 +29,7 @@ inline constexpr int64_t MAX_KNOB_CYCLES = 1000;
 inline constexpr int64_t MAX_MACHINE_WIDTH = 1000;
 // The most entries a reservation station, the vector register file or the load buffer may have.
 // Machines have a few hundred at most; the fragments in flight, and with them each cycle's work and
-// the memory of a run, grow with these sizes: at this bound a big block takes about twice as long as
-// with the models' sizes, while sizes of millions make it take hours and gigabytes.
+// the memory of a run, grow with these sizes, so sizes of millions make a big block run for hours.
 inline constexpr int64_t MAX_STRUCTURE_SIZE = 1024;
 
 struct ArchKnobs {
