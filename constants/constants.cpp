@@ -42,7 +42,7 @@ aux::Error SetupFromJSON(std::string_view plainDocument) {
 
 bool ArchSupported(std::string_view modelName) { return supportedArchs.find(modelName) != supportedArchs.end(); }
 
-int64_t MinLoopCountForAFigure(int64_t warmup, int64_t machineWidth) {
+int64_t LeastMaxLoopCount(int64_t warmup, int64_t machineWidth) {
   // Three iterations after warm-up, and the first two cycles may each hold machineWidth + 1.
   const int64_t beyond = 2 * machineWidth + 4;
   return warmup > std::numeric_limits<int64_t>::max() - beyond ? std::numeric_limits<int64_t>::max()
@@ -52,7 +52,7 @@ int64_t MinLoopCountForAFigure(int64_t warmup, int64_t machineWidth) {
 aux::Error CheckValues(int64_t machineWidth) {
   const int64_t warmup = configKnobs.Warmup;
   if (warmup < 0) return aux::Error::Of("FATAL: Warmup must not be negative, is " + std::to_string(warmup));
-  const int64_t least = MinLoopCountForAFigure(warmup, machineWidth);
+  const int64_t least = LeastMaxLoopCount(warmup, machineWidth);
   if (configKnobs.MaxLoopCount < least) {
     return aux::Error::Of("FATAL: MaxLoopCount must be at least Warmup + 2 * MachineWidth + 4 (" +
                           std::to_string(least) + ") for the block to get a figure, is " +

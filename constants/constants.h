@@ -48,8 +48,9 @@ inline constexpr double kMaxConvergenceAccuracy = 1;
 // The least MaxLoopCount that gives the block a figure on a machine `machineWidth` wide. The figure
 // spans the retirement of measured iterations that begin to retire in three different cycles, the
 // first after the cycle of the first measured retirement; up to machineWidth + 1 iterations begin
-// to retire in one cycle (each but the last retires whole, at least one uop a slot).
-int64_t MinLoopCountForAFigure(int64_t warmup, int64_t machineWidth);
+// to retire in one cycle (each but the last retires whole, at least one uop a slot). A block whose
+// instructions have no uops takes no slot, and gets no figure however long it runs.
+int64_t LeastMaxLoopCount(int64_t warmup, int64_t machineWidth);
 
 // Refuses settings that would leave the block without a figure (Warmup must not be negative either:
 // the report divides by the loop count minus Warmup), a MaxLoopCount above kMaxLoopCountLimit, a
