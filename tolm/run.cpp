@@ -101,7 +101,13 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
   }
   struct stat named {};
   const bool regular = fstat(fd, &named) == 0 && S_ISREG(named.st_mode);
-  std::FILE* file = regular ? besideName(path, named) : nullptr;
+  // Standard output or error sent to the same file (-trace /dev/stdout > file) keeps writing to it.
+  bool shared = false;
+  for (int standard : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat stream {};
+    shared = shared || (fstat(standard, &stream) == 0 && stream.st_dev == named.st_dev && stream.st_ino == named.st_ino);
+  }
+  std::FILE* file = regular && !shared ? besideName(path, named) : nullptr;
   if (file != nullptr) {
     pendingTrace.named = fd;
   } else {
