@@ -84,6 +84,11 @@ aux::Error checkCycles(const std::string& name, int64_t value) {
                         std::to_string(value));
 }
 
+aux::Error sizeError(const char* name, int64_t value) {
+  return aux::Error::Of(std::string("FATAL: ") + name + " must be from 1 to " + std::to_string(MAX_STRUCTURE_SIZE) +
+                        " entries, is " + std::to_string(value));
+}
+
 }  // namespace
 
 void ArchKnobs::initValues() {
@@ -93,6 +98,10 @@ void ArchKnobs::initValues() {
 aux::Error ArchKnobs::checkValues() const {
   if (NumOfPorts > MAX_NUM_OF_PORTS) return aux::Error::Of("FATAL: NumOfPorts > MAX_NUM_OF_PORTS");
   if (RsSize < 1 || VecPrfSize < 1 || LBArraySize < 1) return aux::Error::Of("FATAL: knob value invalid");
+  for (auto [name, size] : {std::pair{"RsSize", RsSize}, std::pair{"VecPrfSize", VecPrfSize},
+                            std::pair{"LBArraySize", LBArraySize}}) {
+    if (size > MAX_STRUCTURE_SIZE) return sizeError(name, size);
+  }
   // The checks below guard later stages: the front end divides by MachineWidth, the report lays out
   // 8 ports and 2 load units, ports and load units index per-port tables, the back end fills the
   // memory reservation station, and the bypass table is indexed by the classes 0 to 8.
@@ -111,6 +120,7 @@ aux::Error ArchKnobs::checkValues() const {
     if (port < LoadPorts.front()) return aux::Error::Of("FATAL: LoadPorts port " + std::to_string(port) + " is below the first load port");
   }
   if (RsMemEnable && RsMemSize < 1) return aux::Error::Of("FATAL: RsMemSize < 1 with the memory reservation station enabled");
+  if (RsMemEnable && RsMemSize > MAX_STRUCTURE_SIZE) return sizeError("RsMemSize", RsMemSize);
   bool square = true;
   for (const auto& row : VecBypassTable) square = square && row.size() == VecBypassTable.size();
   if (!square) return aux::Error::Of("FATAL: VecBypassTable is not square");

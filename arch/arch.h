@@ -27,6 +27,10 @@ inline constexpr int64_t MAX_KNOB_CYCLES = 1000;
 // The widest issue a model may give: no machine issues more than a few uops a cycle, and the back
 // end's issue credit adds the width to itself.
 inline constexpr int64_t MAX_MACHINE_WIDTH = 1000;
+// The most entries a reservation station, the vector register file or the load buffer may have.
+// Machines have a few hundred at most; the fragments in flight, and with them each cycle's work and
+// the memory of a run, grow with these sizes, so sizes of millions make a big block run for hours.
+inline constexpr int64_t MAX_STRUCTURE_SIZE = 1024;
 
 struct ArchKnobs {
   std::string ZanArch;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "infra/platform/json_binder.h"
+#include "infra/platform/textform.h"
 
 namespace tolm::constants {
 
@@ -41,11 +42,21 @@ aux::Error SetupFromJSON(std::string_view plainDocument) {
 
 bool ArchSupported(std::string_view modelName) { return supportedArchs.find(modelName) != supportedArchs.end(); }
 
-aux::Error CheckValues() {
+int64_t LeastMaxLoopCount(int64_t warmup, int64_t machineWidth) {
+  // Three iterations after warm-up, and the first two cycles may each hold machineWidth + 1.
+  const int64_t beyond = 2 * machineWidth + 4;
+  return warmup > std::numeric_limits<int64_t>::max() - beyond ? std::numeric_limits<int64_t>::max()
+                                                                : warmup + beyond;
+}
+
+aux::Error CheckValues(int64_t machineWidth) {
   const int64_t warmup = configKnobs.Warmup;
   if (warmup < 0) return aux::Error::Of("FATAL: Warmup must not be negative, is " + std::to_string(warmup));
-  if (warmup >= std::numeric_limits<int64_t>::max() - 1 || configKnobs.MaxLoopCount <= warmup + 1) {
-    return aux::Error::Of("FATAL: MaxLoopCount must be above Warmup + 1");
+  const int64_t least = LeastMaxLoopCount(warmup, machineWidth);
+  if (configKnobs.MaxLoopCount < least) {
+    return aux::Error::Of("FATAL: MaxLoopCount must be at least Warmup + 2 * MachineWidth + 4 (" +
+                          std::to_string(least) + ") for the block to get a figure, is " +
+                          std::to_string(configKnobs.MaxLoopCount));
   }
   if (configKnobs.MaxLoopCount > kMaxLoopCountLimit) {
     return aux::Error::Of("FATAL: MaxLoopCount must be at most " + std::to_string(kMaxLoopCountLimit) + ", is " +
@@ -55,6 +66,11 @@ aux::Error CheckValues() {
   if (window < kMinConvergenceWindow || window > kMaxConvergenceWindow) {
     return aux::Error::Of("FATAL: ConvergenceWindow must be from " + std::to_string(kMinConvergenceWindow) + " to " +
                           std::to_string(kMaxConvergenceWindow) + ", is " + std::to_string(window));
+  }
+  const double accuracy = configKnobs.ConvergenceAccuracy;
+  if (!(accuracy >= 0 && accuracy <= kMaxConvergenceAccuracy)) {
+    return aux::Error::Of("FATAL: ConvergenceAccuracy must be from 0 to " + platform::TextForm(kMaxConvergenceAccuracy) +
+                          ", is " + platform::TextForm(accuracy));
   }
   return {};
 }

@@ -41,9 +41,21 @@ bool ArchSupported(std::string_view modelName);
 // settles run practically forever.
 inline constexpr int64_t kMaxLoopCountLimit = 1000000;
 
-// Refuses settings that would leave no measured iteration (the report divides by the loop count
-// minus Warmup, so Warmup must not be negative either), a MaxLoopCount above kMaxLoopCountLimit
-// and a convergence window outside kMinConvergenceWindow..kMaxConvergenceWindow.
-aux::Error CheckValues();
+// The most relative change ConvergenceAccuracy may allow: beyond it any rhythm at all would pass
+// for the steady state. 0 never converges, so every run issues MaxLoopCount iterations.
+inline constexpr double kMaxConvergenceAccuracy = 1;
+
+// The least MaxLoopCount that gives the block a figure on a machine `machineWidth` wide. The figure
+// spans the retirement of measured iterations that begin to retire in three different cycles, the
+// first after the cycle of the first measured retirement; up to machineWidth + 1 iterations begin
+// to retire in one cycle (each but the last retires whole, at least one uop a slot). A block whose
+// instructions have no uops takes no slot, and gets no figure however long it runs.
+int64_t LeastMaxLoopCount(int64_t warmup, int64_t machineWidth);
+
+// Refuses settings that would leave the block without a figure (Warmup must not be negative either:
+// the report divides by the loop count minus Warmup), a MaxLoopCount above kMaxLoopCountLimit, a
+// convergence window outside kMinConvergenceWindow..kMaxConvergenceWindow and a ConvergenceAccuracy
+// outside 0..kMaxConvergenceAccuracy. `machineWidth` is the model's, checked before.
+aux::Error CheckValues(int64_t machineWidth);
 
 }  // namespace tolm::constants

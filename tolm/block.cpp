@@ -10,18 +10,8 @@
 
 namespace tolm {
 
-const std::vector<Bytes> kStartMarkers = {
-    {0xBB, 0x6F, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90},
-    {0x65, 0xC6, 0x04, 0x25, 0x6F, 0x00, 0x00, 0x00, 0x6F},
-};
-
-const std::vector<Bytes> kEndMarkers = {
-    {0xBB, 0xDE, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90},
-    {0x65, 0xC6, 0x04, 0x25, 0xDE, 0x00, 0x00, 0x00, 0xDE},
-};
-
-MarkerMatch searchMarkers(std::span<const uint8_t> bytes, const std::vector<Bytes>& markers) {
-  for (const Bytes& marker : markers) {
+MarkerMatch searchMarkers(std::span<const uint8_t> bytes, const MarkerList& markers) {
+  for (const Marker& marker : markers) {
     auto found = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
     if (found != bytes.end()) return {&marker, found - bytes.begin()};
   }
@@ -32,9 +22,9 @@ namespace {
 
 // The marker that begins at `p`, when all its bytes are among the `available` ones. The four markers
 // differ in their first two bytes.
-const Bytes* markerAt(const uint8_t* p, size_t available) {
-  for (const std::vector<Bytes>* list : {&kStartMarkers, &kEndMarkers}) {
-    for (const Bytes& marker : *list) {
+const Marker* markerAt(const uint8_t* p, size_t available) {
+  for (const MarkerList* list : {&kStartMarkers, &kEndMarkers}) {
+    for (const Marker& marker : *list) {
       if (marker.size() <= available && std::memcmp(p, marker.data(), marker.size()) == 0) return &marker;
     }
   }
@@ -67,7 +57,7 @@ bool BlockFinder::scanPiece(OnMarker&& onMarker) {
     std::memcpy(joined, tail_, tailSize_);
     std::memcpy(joined + tailSize_, bytes, fromPiece);
     for (size_t i = 0; i < tailSize_; ++i) {
-      const Bytes* marker = markerAt(joined + i, tailSize_ + fromPiece - i);
+      const Marker* marker = markerAt(joined + i, tailSize_ + fromPiece - i);
       if (marker != nullptr && i + marker->size() > tailSize_ &&
           onMarker(marker, pos_ - static_cast<int64_t>(tailSize_ - i))) {
         return true;
@@ -84,18 +74,18 @@ bool BlockFinder::scanPiece(OnMarker&& onMarker) {
     if ((halves[0] | halves[1]) == 0) continue;
     for (size_t k = 0; k < 16; ++k) {
       if (hits[k] == 0) continue;
-      const Bytes* marker = markerAt(bytes + i + k, n - i - k);
+      const Marker* marker = markerAt(bytes + i + k, n - i - k);
       if (marker != nullptr && onMarker(marker, pos_ + static_cast<int64_t>(i + k))) return true;
     }
   }
   for (; i < n; ++i) {
-    const Bytes* marker = markerAt(bytes + i, n - i);
+    const Marker* marker = markerAt(bytes + i, n - i);
     if (marker != nullptr && onMarker(marker, pos_ + static_cast<int64_t>(i))) return true;
   }
   return false;
 }
 
-void BlockFinder::setStart(const Bytes* marker, int64_t position) {
+void BlockFinder::setStart(const Marker* marker, int64_t position) {
   start_ = marker;
   startPos_ = position;
   end8_.reset();
@@ -113,10 +103,10 @@ void BlockFinder::keep(int64_t from, int64_t to) {
 
 bool BlockFinder::Feed(std::span<const uint8_t> piece) {
   piece_ = piece;
-  const Bytes* start8 = &kStartMarkers[0];
+  const Marker* start8 = &kStartMarkers[0];
   // Markers come in input order, so the first 8-byte start replaces a 9-byte one seen before it, and
   // the end markers count from the start that holds at the time.
-  scanPiece([&](const Bytes* marker, int64_t at) {
+  scanPiece([&](const Marker* marker, int64_t at) {
     if (marker == start8) {
       if (start_ != start8) setStart(start8, at);
     } else if (marker == &kStartMarkers[1]) {
@@ -184,14 +174,54 @@ std::optional<Bytes> cutBlock(std::span<const uint8_t> file) {
   return blockOf(finder);
 }
 
+namespace {
+
+// The most times a check over a stream reads on for bytes ahead of it: each time follows one more
+// pointer of a header (a COFF object's symbol table, a PE image's header).
+constexpr int kReadsAhead = 8;
+
+// What the header of a stream says, from the bytes kept as it passed and, where the checks want more,
+// from the stream read on.
+std::optional<std::string> streamHeader(Input& input, const std::string& fileName, const BlockFinder& finder,
+                                        StreamKeeper& kept) {
+  kept.KeepLast(input.LastPiece());
+  if (input.Ended()) kept.End();
+  for (int round = 0;; ++round) {
+    kept.ForgetMisses();
+    std::optional<std::string> what = ThirtyTwoBitX86(kept.Reader(), finder.StartPosition());
+    if (what) return what;
+    if (kept.Missed() || (kept.WantsAhead() && round == kReadsAhead)) {
+      platform::Fatal("FATAL: " + fileName +
+                      ": the header could not be checked for 32-bit x86 code, the parts of a stream it needs were "
+                      "not kept; give it as a regular file");
+    }
+    if (!kept.WantsAhead()) return std::nullopt;
+    input.Scan([&](std::span<const uint8_t> piece) { return kept.Feed(piece, finder.StartPosition()); });
+    kept.KeepLast(input.LastPiece());
+    if (input.Ended()) kept.End();
+  }
+}
+
+}  // namespace
+
 std::optional<Bytes> readCode(const std::string& fileName, size_t keep) {
   Input input(fileName);
   BlockFinder finder(keep);
-  input.Scan([&finder](std::span<const uint8_t> piece) { return finder.Feed(piece); });
-  const ReadAt read = [&input](uint64_t offset, size_t length) { return input.Read(offset, length); };
-  if (std::optional<std::string> what = ThirtyTwoBitX86(read, finder.StartPosition())) {
-    platform::Fatal("FATAL: " + fileName + " is " + *what + ": tolm reads 64-bit code only");
+  std::optional<std::string> what;
+  if (input.IsStream()) {
+    StreamKeeper kept;
+    input.Scan([&](std::span<const uint8_t> piece) {
+      const bool done = finder.Feed(piece);
+      kept.Feed(piece, finder.StartPosition());
+      return done;
+    });
+    what = streamHeader(input, fileName, finder, kept);
+  } else {
+    input.Scan([&finder](std::span<const uint8_t> piece) { return finder.Feed(piece); });
+    what = ThirtyTwoBitX86([&input](uint64_t offset, size_t length) { return input.Read(offset, length); },
+                           finder.StartPosition());
   }
+  if (what) platform::Fatal("FATAL: " + fileName + " is " + *what + ": tolm reads 64-bit code only");
   return blockOf(finder);
 }
 

@@ -1,6 +1,7 @@
 // The analysed block: the bytes between a start marker and an end marker anywhere in a file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,19 +13,29 @@ namespace tolm {
 
 using Bytes = std::vector<uint8_t>;
 
+// A marker's bytes. The markers are constants, set before any code runs: a table built at start-up
+// would allocate before the out-of-memory handler exists, and a failure there could only abort.
+using Marker = std::span<const uint8_t>;
+using MarkerList = std::array<Marker, 2>;
+
+inline constexpr uint8_t kStart8Bytes[] = {0xBB, 0x6F, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90};
+inline constexpr uint8_t kStart9Bytes[] = {0x65, 0xC6, 0x04, 0x25, 0x6F, 0x00, 0x00, 0x00, 0x6F};
+inline constexpr uint8_t kEnd8Bytes[] = {0xBB, 0xDE, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90};
+inline constexpr uint8_t kEnd9Bytes[] = {0x65, 0xC6, 0x04, 0x25, 0xDE, 0x00, 0x00, 0x00, 0xDE};
+
 // Start markers in the order they are tried: `mov ebx, 111` + 64 67 90, then `mov byte gs:[111], 111`.
-extern const std::vector<Bytes> kStartMarkers;
+inline constexpr MarkerList kStartMarkers = {Marker(kStart8Bytes), Marker(kStart9Bytes)};
 // End markers likewise, with 222.
-extern const std::vector<Bytes> kEndMarkers;
+inline constexpr MarkerList kEndMarkers = {Marker(kEnd8Bytes), Marker(kEnd9Bytes)};
 
 struct MarkerMatch {
-  const Bytes* marker;  // null when none occurs
-  int64_t position;     // -1 when none occurs
+  const Marker* marker;  // null when none occurs
+  int64_t position;      // -1 when none occurs
 };
 
 // For each marker in list order, the first occurrence in `bytes`; the first marker that occurs
 // anywhere wins, even when a later one occurs earlier.
-MarkerMatch searchMarkers(std::span<const uint8_t> bytes, const std::vector<Bytes>& markers);
+MarkerMatch searchMarkers(std::span<const uint8_t> bytes, const MarkerList& markers);
 
 // Finds the block in an input handed over piece by piece, with the outcome `searchMarkers` gives over
 // the whole input: the 8-byte start marker wherever it occurs, else the first 9-byte one; then, from
@@ -54,7 +65,7 @@ class BlockFinder {
   // order, until it answers true; answers whether it did.
   template <typename OnMarker>
   bool scanPiece(OnMarker&& onMarker);
-  void setStart(const Bytes* marker, int64_t position);
+  void setStart(const Marker* marker, int64_t position);
   void keep(int64_t from, int64_t to);
 
   static constexpr size_t kTail = 8;  // the longest marker less one byte
@@ -64,7 +75,7 @@ class BlockFinder {
   std::span<const uint8_t> piece_;
   uint8_t tail_[kTail] = {};  // the last bytes before the current piece
   size_t tailSize_ = 0;
-  const Bytes* start_ = nullptr;
+  const Marker* start_ = nullptr;
   int64_t startPos_ = -1;
   std::optional<int64_t> end8_, end9_;  // the first end markers after the start marker
   Bytes kept_;  // the block's first bytes, from just after the start marker

@@ -88,35 +88,29 @@ void Input::scanByReading(uint64_t offset, const std::function<bool(std::span<co
 }
 
 void Input::scanStream(const std::function<bool(std::span<const uint8_t>)>& take) {
-  std::vector<uint8_t> buffer(kReadBuffer);
-  uint64_t total = 0;
-  for (;;) {
-    const ssize_t got = readSome(fd_, buffer.data(), buffer.size(), 0, false);
+  buffer_.resize(kReadBuffer);
+  while (!ended_) {
+    // A read at the end writes nothing: the buffer keeps the last piece.
+    const ssize_t got = readSome(fd_, buffer_.data(), buffer_.size(), 0, false);
     if (got < 0) failRead(errno);
-    if (got == 0) return;
-    const size_t length = static_cast<size_t>(got);
-    if (head_.size() < kStreamHead) {
-      const size_t count = std::min(length, kStreamHead - head_.size());
-      head_.insert(head_.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+    if (got == 0) {
+      ended_ = true;
+      return;
     }
-    total += length;
-    if (total > kMaxStreamBytes) {
+    const size_t length = static_cast<size_t>(got);
+    streamed_ += length;
+    if (streamed_ > kMaxStreamBytes) {
       platform::Fatal("FATAL: read " + name_ + ": the input is a stream of more than " +
                       std::to_string(kMaxStreamBytes) +
                       " bytes, the most tolm reads from a pipe or a device; give it as a regular file");
     }
-    if (take({buffer.data(), length})) return;
+    lastPiece_ = length;
+    if (take({buffer_.data(), length})) return;
   }
 }
 
 std::vector<uint8_t> Input::Read(uint64_t offset, size_t length) const {
-  if (stream_) {
-    if (offset >= head_.size()) return {};
-    const size_t from = static_cast<size_t>(offset);
-    const size_t count = std::min(length, head_.size() - from);
-    return {head_.begin() + static_cast<std::ptrdiff_t>(from), head_.begin() + static_cast<std::ptrdiff_t>(from + count)};
-  }
-  if (offset >= size_) return {};
+  if (stream_ || offset >= size_) return {};
   std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(length, size_ - offset)));
   size_t have = 0;
   while (have < bytes.size()) {

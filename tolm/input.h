@@ -23,9 +23,6 @@ inline constexpr uint64_t kMaxStreamBytes = uint64_t{1} << 30;
 // mapping calls cost nothing next to the search.
 inline constexpr size_t kMapWindow = size_t{16} << 20;
 
-// The first bytes of a stream kept for `Read`: the headers of the object formats tolm looks at.
-inline constexpr size_t kStreamHead = size_t{64} << 10;
-
 class Input {
  public:
   // Opens the file; fatal with the system's reason when it cannot be opened or is a directory.
@@ -35,11 +32,18 @@ class Input {
   Input& operator=(const Input&) = delete;
 
   // Hands the bytes to `take` in order until it answers true or the input ends. Fatal when reading
-  // fails, and when a stream goes on past kMaxStreamBytes.
+  // fails, and when a stream goes on past kMaxStreamBytes. A stream is read once: a second Scan
+  // goes on where the first stopped.
   void Scan(const std::function<bool(std::span<const uint8_t>)>& take);
 
-  // Up to `length` bytes at `offset`, fewer past the end. Of a stream only the first kStreamHead bytes
-  // are known, and only once Scan passed them.
+  // Not a regular file: its bytes can be read only once, in order, by Scan.
+  bool IsStream() const { return stream_; }
+  // A stream's last byte has passed.
+  bool Ended() const { return ended_; }
+  // The last piece of a stream that Scan handed over, until the next Scan.
+  std::span<const uint8_t> LastPiece() const { return {buffer_.data(), lastPiece_}; }
+
+  // Up to `length` bytes of a regular file at `offset`, fewer past the end; nothing of a stream.
   std::vector<uint8_t> Read(uint64_t offset, size_t length) const;
 
  private:
@@ -51,8 +55,11 @@ class Input {
   std::string name_;
   int fd_ = -1;
   bool stream_ = false;
-  uint64_t size_ = 0;  // of a regular file
-  std::vector<uint8_t> head_;  // of a stream
+  uint64_t size_ = 0;      // of a regular file
+  uint64_t streamed_ = 0;  // the bytes of a stream read so far
+  bool ended_ = false;
+  std::vector<uint8_t> buffer_;  // of a stream
+  size_t lastPiece_ = 0;
 };
 
 }  // namespace tolm

@@ -1,5 +1,6 @@
 #include "tolm/object_format.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tolm {
@@ -175,6 +176,170 @@ std::optional<std::string> check(const ReadAt& read, std::optional<uint64_t> blo
 
 std::optional<std::string> ThirtyTwoBitX86(const ReadAt& read, std::optional<uint64_t> block) {
   return check(read, block, 0);
+}
+
+namespace {
+
+// The most bytes a stream keeps for the checks: member headers of an archive of a million members.
+constexpr uint64_t kMaxKept = uint64_t{64} << 20;
+
+}  // namespace
+
+bool StreamKeeper::Feed(std::span<const uint8_t> piece, std::optional<uint64_t> start) {
+  if (fed_ == 0) want({0, kStreamHead});
+  last_.clear();
+  piece_ = piece;
+  fed_ += piece.size();
+  for (const Range& range : wanted_) keep(range);
+  while (findParts()) {
+  }
+  // Of the members' first bytes, those of the member that holds the start marker stay, and those of
+  // the latest member, which may hold a start marker yet to come.
+  std::vector<Member> staying;
+  for (size_t i = 0; i < members_.size(); ++i) {
+    const Member& m = members_[i];
+    if (i + 1 == members_.size() || (start && *start >= m.begin && *start < m.end)) {
+      staying.push_back(m);
+    } else {
+      forget({std::max<uint64_t>(m.begin, kStreamHead), m.headEnd});
+    }
+  }
+  members_ = std::move(staying);
+  std::erase_if(wanted_, [this](const Range& range) { return range.end <= fed_; });
+  piece_ = {};
+  return aheadEnd_ <= fed_;
+}
+
+void StreamKeeper::want(Range range) {
+  if (range.end <= range.begin) return;
+  keep(range);
+  if (range.end > fed_) wanted_.push_back(range);
+}
+
+void StreamKeeper::keep(Range range) {
+  const uint64_t pieceBegin = fed_ - piece_.size();
+  const uint64_t from = std::max(range.begin, pieceBegin), to = std::min(range.end, fed_);
+  for (uint64_t at = from; at < to;) {
+    Page& page = pages_[at / 64];
+    for (const uint64_t pageEnd = std::min(to, (at / 64 + 1) * 64); at < pageEnd; ++at) {
+      const uint64_t bit = uint64_t{1} << (at % 64);
+      if ((page.known & bit) != 0) continue;
+      if (kept_ >= kMaxKept) return;  // what a check needs of the rest will be missed
+      page.bytes[at % 64] = piece_[at - pieceBegin];
+      page.known |= bit;
+      ++kept_;
+    }
+  }
+}
+
+void StreamKeeper::forget(Range range) {
+  for (uint64_t at = range.begin; at < range.end;) {
+    auto page = pages_.find(at / 64);
+    const uint64_t pageEnd = std::min(range.end, (at / 64 + 1) * 64);
+    if (page == pages_.end()) {
+      at = pageEnd;
+      continue;
+    }
+    for (; at < pageEnd; ++at) {
+      const uint64_t bit = uint64_t{1} << (at % 64);
+      if ((page->second.known & bit) != 0) --kept_;
+      page->second.known &= ~bit;
+    }
+    if (page->second.known == 0) pages_.erase(page);
+  }
+}
+
+void StreamKeeper::KeepLast(std::span<const uint8_t> piece) { last_.assign(piece.begin(), piece.end()); }
+
+std::vector<uint8_t> StreamKeeper::peek(uint64_t offset, size_t length) const {
+  Bytes bytes;
+  const uint64_t lastBegin = fed_ - last_.size();
+  for (uint64_t at = offset; at - offset < length; ++at) {
+    if (at >= lastBegin && at < fed_) {
+      bytes.push_back(last_[at - lastBegin]);
+      continue;
+    }
+    auto page = pages_.find(at / 64);
+    if (page == pages_.end() || (page->second.known & (uint64_t{1} << (at % 64))) == 0) break;
+    bytes.push_back(page->second.bytes[at % 64]);
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> StreamKeeper::read(uint64_t offset, size_t length) {
+  uint64_t end = offset > UINT64_MAX - length ? UINT64_MAX : offset + length;
+  if (ended_) end = std::min(end, fed_);
+  if (offset >= end) return {};
+  Bytes bytes = peek(offset, static_cast<size_t>(end - offset));
+  const uint64_t missing = offset + bytes.size();
+  if (missing < end) {
+    if (missing < fed_) {
+      missed_ = true;
+    } else {
+      aheadEnd_ = std::max(aheadEnd_, end);
+      want({missing, end});
+    }
+  }
+  return bytes;
+}
+
+ReadAt StreamKeeper::Reader() {
+  return [this](uint64_t offset, size_t length) { return read(offset, length); };
+}
+
+void StreamKeeper::ForgetMisses() {
+  missed_ = false;
+  aheadEnd_ = 0;
+}
+
+// The parts of the stream whose first bytes the checks read: one step at a time, since each step
+// may want bytes of the current piece. Answers whether it took one.
+bool StreamKeeper::findParts() {
+  if (kind_ == Kind::Unknown) {
+    if (fed_ < 8 && !ended_) return false;
+    const Bytes h = peek(0, 8);
+    const uint64_t magic = h.size() == 8 ? be(h, 0, 4) : 0, count = h.size() == 8 ? be(h, 4, 4) : 0;
+    if (startsWith(h, "!<arch>\n", 8)) {
+      kind_ = Kind::Archive;
+      want({8, 68});
+    } else if ((magic == 0xCAFEBABE || magic == 0xCAFEBABF) && count > 0 && count <= 32) {
+      kind_ = Kind::Universal;
+    } else {
+      kind_ = Kind::Other;
+    }
+    return kind_ != Kind::Other;
+  }
+  if (kind_ == Kind::Universal) {
+    const Bytes h = peek(0, 8);
+    const bool wide = be(h, 0, 4) == 0xCAFEBABF;
+    const size_t entry = wide ? 32 : 20, count = be(h, 4, 4);
+    if (fed_ < 8 + count * entry) return false;
+    const Bytes table = peek(8, count * entry);
+    kind_ = Kind::Other;
+    if (table.size() != count * entry) return false;
+    for (size_t i = 0; i < count; ++i) {
+      const size_t at = i * entry;
+      const uint64_t offset = wide ? be(table, at + 8, 8) : be(table, at + 8, 4);
+      const uint64_t size = wide ? be(table, at + 16, 8) : be(table, at + 12, 4);
+      if (offset <= UINT64_MAX - kStreamHead) want({offset, offset + std::min<uint64_t>(size, kStreamHead)});
+    }
+    return true;
+  }
+  if (kind_ != Kind::Archive || nextMember_ + 60 > fed_) return false;
+  const Bytes member = peek(nextMember_, 60);
+  const std::optional<uint64_t> size =
+      member.size() == 60 && member[58] == '`' && member[59] == '\n' ? decimal(member, 48, 10) : std::nullopt;
+  if (!size) {
+    kind_ = Kind::Other;
+    return false;
+  }
+  const uint64_t data = nextMember_ + 60, end = data + *size;
+  members_.push_back({data, data + std::min<uint64_t>(*size, kStreamHead), end});
+  want({data, members_.back().headEnd});
+  // A member of odd size is followed by one byte of padding.
+  nextMember_ = end + (end & 1);
+  want({nextMember_, nextMember_ + 60});
+  return true;
 }
 
 }  // namespace tolm

@@ -56,7 +56,7 @@ void setupFromDocument(std::string_view plainDocument, const std::string& modelN
   aux::Check(arch::SetupFromJSON(text, modelName));
   arch::archKnobs.initValues();
   aux::Check(arch::archKnobs.checkValues());
-  aux::Check(constants::CheckValues());
+  aux::Check(constants::CheckValues(arch::archKnobs.MachineWidth));
   inst::InitDB(modelName);
 }
 

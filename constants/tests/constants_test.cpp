@@ -35,43 +35,79 @@ TEST(SetupFromJSON, ErrorsStartWithTheParseErrorText) {
   }
 }
 
-TEST(CheckValues, NeedsAMeasuredIterationAndBoundedLoopCounts) {
-  const std::string aboveWarmup = "FATAL: MaxLoopCount must be above Warmup + 1";
+// A figure needs three measured iterations that begin to retire in three different cycles, and a
+// machine W wide can begin W + 1 in one cycle: MaxLoopCount must reach Warmup + 2 W + 4.
+TEST(CheckValues, LoopCountLeavesRoomForAFigureAndIsBounded) {
   constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+  auto tooShort = [](int64_t least, int64_t value) {
+    return "FATAL: MaxLoopCount must be at least Warmup + 2 * MachineWidth + 4 (" + std::to_string(least) +
+           ") for the block to get a figure, is " + std::to_string(value);
+  };
   struct Case {
-    int64_t warmup, maxLoopCount;
+    int64_t warmup, width, maxLoopCount;
     std::string error;  // empty when accepted
-  } cases[] = {{10, 12, ""},
-               {10, 11, aboveWarmup},
-               {10, 5, aboveWarmup},
-               {0, 2, ""},
-               {-1, 1, "FATAL: Warmup must not be negative, is -1"},
+  } cases[] = {{10, 4, 22, ""},
+               {10, 4, 21, tooShort(22, 21)},
+               // Two and three iterations past Warmup ran and reported 0.00 cycles.
+               {10, 4, 12, tooShort(22, 12)},
+               {10, 4, 13, tooShort(22, 13)},
+               {10, 1, 16, ""},
+               {10, 1, 15, tooShort(16, 15)},
+               {0, 1000, 2004, ""},
+               {0, 1000, 2003, tooShort(2004, 2003)},
+               {10, 4, 5, tooShort(22, 5)},
+               {-1, 4, 100, "FATAL: Warmup must not be negative, is -1"},
                // The report divides by the loop count minus Warmup.
-               {kMin, 10, "FATAL: Warmup must not be negative, is -9223372036854775808"},
-               {kMax, kMax, aboveWarmup},
-               {kMax - 2, kMax, "FATAL: MaxLoopCount must be at most 1000000, is 9223372036854775807"},
-               {10, 1000000, ""},
-               {10, 1000001, "FATAL: MaxLoopCount must be at most 1000000, is 1000001"}};
+               {kMin, 4, 10, "FATAL: Warmup must not be negative, is -9223372036854775808"},
+               {kMax, 4, kMax - 1, tooShort(kMax, kMax - 1)},
+               {kMax, 4, kMax, "FATAL: MaxLoopCount must be at most 1000000, is 9223372036854775807"},
+               {10, 4, 1000000, ""},
+               {10, 4, 1000001, "FATAL: MaxLoopCount must be at most 1000000, is 1000001"}};
   configKnobs.ConvergenceWindow = 40;
+  configKnobs.ConvergenceAccuracy = 0.001;
   for (const Case& c : cases) {
     configKnobs.Warmup = c.warmup;
     configKnobs.MaxLoopCount = c.maxLoopCount;
-    aux::Error error = CheckValues();
-    EXPECT_EQ(error ? error.Text() : "", c.error) << c.warmup << " " << c.maxLoopCount;
+    aux::Error error = CheckValues(c.width);
+    EXPECT_EQ(error ? error.Text() : "", c.error) << c.warmup << " " << c.width << " " << c.maxLoopCount;
   }
 }
 
 TEST(CheckValues, ConvergenceWindowHoldsAPeriodTwiceAndStaysSmall) {
   configKnobs.Warmup = 10;
   configKnobs.MaxLoopCount = 600;
+  configKnobs.ConvergenceAccuracy = 0.001;
   for (int64_t window : {std::numeric_limits<int64_t>::min(), int64_t{-1}, int64_t{0}, int64_t{1}, int64_t{2},
                          int64_t{40}, int64_t{1000}, int64_t{1001}, std::numeric_limits<int64_t>::max()}) {
     configKnobs.ConvergenceWindow = window;
-    aux::Error error = CheckValues();
+    aux::Error error = CheckValues(4);
     EXPECT_EQ(!error, window >= 2 && window <= 1000) << window;
     if (error) {
       EXPECT_EQ(error.Text(), "FATAL: ConvergenceWindow must be from 2 to 1000, is " + std::to_string(window));
     }
+  }
+}
+
+// A negative accuracy never converges and a huge one converges at once, on any rhythm; 0 is the
+// setting that always runs MaxLoopCount iterations.
+TEST(CheckValues, ConvergenceAccuracyFromZeroToOne) {
+  configKnobs.Warmup = 10;
+  configKnobs.MaxLoopCount = 600;
+  configKnobs.ConvergenceWindow = 40;
+  struct Case {
+    double accuracy;
+    std::string error;  // empty when accepted
+  } cases[] = {{0, ""},
+               {0.001, ""},
+               {1, ""},
+               {-0.001, "FATAL: ConvergenceAccuracy must be from 0 to 1, is -0.001"},
+               {1.5, "FATAL: ConvergenceAccuracy must be from 0 to 1, is 1.5"},
+               {1e308, "FATAL: ConvergenceAccuracy must be from 0 to 1, is 1e+308"},
+               {std::numeric_limits<double>::quiet_NaN(), "FATAL: ConvergenceAccuracy must be from 0 to 1, is NaN"}};
+  for (const Case& c : cases) {
+    configKnobs.ConvergenceAccuracy = c.accuracy;
+    aux::Error error = CheckValues(4);
+    EXPECT_EQ(error ? error.Text() : "", c.error) << c.accuracy;
   }
 }
 

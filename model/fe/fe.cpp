@@ -1,5 +1,7 @@
 #include "model/fe/fe.h"
 
+#include <algorithm>
+
 #include "infra/platform/log.h"
 
 namespace tolm::fe {
@@ -119,7 +121,7 @@ Frag* FrontEnd::createOpFrag(inst::Inst& in, int64_t iteration) {
   const frag::UopList*& uops = sync ? cached.withSync : cached.plain;
   if (uops == nullptr) {
     scratch_.clear();
-    if (sync) scratch_.push_back(kSyncUopPorts);
+    if (sync) scratch_.push_back(SyncUop());
     if (in.IsGatherIform()) {
       for (const auto& uop : in.Uops) {
         if (uop != k_.LoadPorts) scratch_.push_back(uop);
@@ -241,7 +243,7 @@ std::pair<bool, bool> FrontEnd::espTrackingHandler(inst::Inst& in) {
 void FrontEnd::removeBlendUop(inst::Inst& in) {
   itypes::UopList kept;
   for (const auto& uop : in.Uops) {
-    if (uop == kBlendUopPorts) {
+    if (std::equal(uop.begin(), uop.end(), kBlendUopPorts.begin(), kBlendUopPorts.end())) {
       if (in.Lat > 0) --in.Lat;
     } else {
       kept.push_back(uop);

@@ -1,6 +1,7 @@
 // Front end: issues the block, iteration after iteration, as fragments into the IDQ.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -12,9 +13,13 @@
 
 namespace tolm::fe {
 
-// Uops of the stack-pointer sync and the blend uop that some blends drop.
-inline const itypes::PortList kSyncUopPorts = {0, 1, 5, 6};
-inline const itypes::PortList kBlendUopPorts = {0, 1, 5};
+// Uops of the stack-pointer sync and the blend uop that some blends drop. Constants, not lists built
+// at start-up: an allocation before the program installs its out-of-memory handler could only abort.
+inline constexpr std::array<int64_t, 4> kSyncUopPorts = {0, 1, 5, 6};
+inline constexpr std::array<int64_t, 3> kBlendUopPorts = {0, 1, 5};
+
+// The sync uop as a uop's port list.
+inline itypes::PortList SyncUop() { return {kSyncUopPorts.begin(), kSyncUopPorts.end()}; }
 
 class FrontEnd {
  public:

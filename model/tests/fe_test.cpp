@@ -204,7 +204,7 @@ TEST(FrontEnd, StackOperationPastTheSyncDistanceGetsASyncUop) {
     EXPECT_EQ(h.insts[0].EspSyncUopFlag, c.sync);
     EXPECT_EQ(h.insts[0].Lat, c.sync ? 1 : 0);
     if (c.sync) {
-      EXPECT_EQ(op->GetUops()[0], fe::kSyncUopPorts);
+      EXPECT_EQ(op->GetUops()[0], fe::SyncUop());
     }
   }
 }
@@ -218,10 +218,10 @@ TEST(FrontEnd, ReadingTheStackPointerAfterAPushNeedsASyncUopOnce) {
   auto frags = h.drain();
   // push: op, store data, store address; reader: load, op (with the sync uop)
   ASSERT_EQ(frags.size(), 10u);
-  EXPECT_EQ(frags[4]->GetUops(), (frag::UopList{fe::kSyncUopPorts}));
+  EXPECT_EQ(frags[4]->GetUops(), (frag::UopList{fe::SyncUop()}));
   EXPECT_TRUE(h.insts[1].EspSyncUopFlag);
   EXPECT_EQ(h.insts[1].Lat, 4);  // raised once, not per iteration
-  EXPECT_EQ(frags[9]->GetUops(), (frag::UopList{fe::kSyncUopPorts}));
+  EXPECT_EQ(frags[9]->GetUops(), (frag::UopList{fe::SyncUop()}));
 }
 
 TEST(FrontEnd, WritingTheStackPointerResetsTheOffset) {

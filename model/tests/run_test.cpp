@@ -134,6 +134,28 @@ TEST(Driver, NoMeasuredIterationGivesZeroFigures) {
   EXPECT_TRUE(std::isinf(o.r.feThroughput));
 }
 
+// The configuration's least MaxLoopCount leaves every block with uops a figure, however many
+// iterations retire in one cycle (a short run once reported 0.00 cycles).
+TEST(Driver, TheLeastMaxLoopCountGivesEveryBlockAFigure) {
+  const std::vector<I> blocks[] = {
+      {nopLike()},
+      {Add(RAX, RBX)},
+      {Add(RAX, RAX), Add(RBX, RBX), Add(RCX, RCX), Add(RDX, RDX)},
+      {I("mov rax, [rax]", 0, {{2, 3}}, 2).mem({RAX}).dst({RAX})},
+      {I("mov [rdi], r", 0, {{2, 3, 7}, {4}}, 8).src({RAX}).mem({RDI})},
+  };
+  for (int64_t width : {1, 2, 4, 8}) {
+    auto k = TestKnobs();
+    k.MachineWidth = width;
+    auto c = TestConfig();
+    c.MaxLoopCount = constants::LeastMaxLoopCount(c.Warmup, width);
+    for (size_t b = 0; b < std::size(blocks); ++b) {
+      SCOPED_TRACE("width " + std::to_string(width) + ", block " + std::to_string(b));
+      EXPECT_GT(Simulate(blocks[b], k, c).r.blockThroughput, 0);
+    }
+  }
+}
+
 TEST(Driver, MaxLoopCountZeroEndsAtOnce) {
   auto c = TestConfig();
   c.MaxLoopCount = 0;

@@ -23,11 +23,12 @@ TEST(SearchMarkers, FirstMarkerOfTheListWinsWhereverItIs) {
   Bytes file = layout(600, {{10, kStart9}, {500, kStart8}});
   MarkerMatch m = searchMarkers(file, kStartMarkers);
   ASSERT_NE(m.marker, nullptr);
-  EXPECT_EQ(*m.marker, kStart8);
+  EXPECT_EQ(Bytes(m.marker->begin(), m.marker->end()), kStart8);
   EXPECT_EQ(m.position, 500);
 
   m = searchMarkers(layout(40, {{10, kStart9}, {25, kStart9}}), kStartMarkers);
-  EXPECT_EQ(*m.marker, kStart9);
+  ASSERT_NE(m.marker, nullptr);
+  EXPECT_EQ(Bytes(m.marker->begin(), m.marker->end()), kStart9);
   EXPECT_EQ(m.position, 10);
 
   m = searchMarkers(layout(40, {}), kStartMarkers);

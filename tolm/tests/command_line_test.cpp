@@ -2,6 +2,7 @@
 // (without the date-time prefix) and exit status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "process.h"
@@ -220,6 +221,8 @@ TEST_F(CommandLine, FailedWritesOfTheReportOrTraceAreFatal) {
        "FATAL: could not write the report(: no space left on device)?\n"},
       {"exec '" + kExe + "' -trace /dev/full block.o > /dev/null",
        "FATAL: could not write the trace(: no space left on device)?\n"},
+      {"exec '" + kExe + "' -v > /dev/full", "FATAL: could not write the version line: no space left on device\n"},
+      {"exec '" + kExe + "' -v >&-", "FATAL: could not write the version line: bad file descriptor\n"},
   };
   for (const Case& c : cases) {
     Outcome o = tolm_test::Run("/bin/sh", {"-c", c.command}, dir_);
@@ -231,6 +234,67 @@ TEST_F(CommandLine, FailedWritesOfTheReportOrTraceAreFatal) {
   Outcome o = tolm_test::Run("/bin/sh", {"-c", "exec '" + kExe + "' -trace t.txt block.o > /dev/null"}, dir_);
   EXPECT_EQ(o.rawErr, "");
   EXPECT_EQ(o.status, 0);
+}
+
+// Runs that share one trace path each write their trace beside it and rename it into place when
+// whole: the file is always one run's whole trace (it once ended up a mix of several), and nothing
+// is left beside it.
+TEST_F(CommandLine, ConcurrentRunsOnOneTracePathLeaveOneWholeTrace) {
+  const char* sources[] = {
+      ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n imul %rax, %rbx\n add (%rsi), %rcx\n mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n",
+      ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n divq %rcx\n mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n",
+      ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n vaddps %ymm1, %ymm2, %ymm3\n mov %rax, (%rdi)\n mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n",
+  };
+  std::vector<std::string> traces;
+  for (int i = 0; i < 3; ++i) {
+    const std::string name = "in" + std::to_string(i);
+    tolm_test::Assemble(dir_, name, sources[i], false);
+    ASSERT_EQ(run({"-trace", name + ".txt", "-trace-cycle-count", "3000", name + ".o"}).status, 0);
+    traces.push_back(tolm_test::ReadFile(dir_ + "/" + name + ".txt"));
+  }
+  ASSERT_NE(traces[0], traces[1]);
+  ASSERT_NE(traces[1], traces[2]);
+  std::string command;
+  for (int i = 0; i < 32; ++i) {
+    command += "'" + kExe + "' -trace shared.txt -trace-cycle-count 3000 in" + std::to_string(i % 3) + ".o > /dev/null & ";
+  }
+  command += "wait";
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const Outcome o = tolm_test::Run("/bin/sh", {"-c", command}, dir_);
+    EXPECT_EQ(o.rawErr, "");
+    const std::string shared = tolm_test::ReadFile(dir_ + "/shared.txt");
+    EXPECT_TRUE(shared == traces[0] || shared == traces[1] || shared == traces[2]) << shared.size() << " bytes";
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    EXPECT_EQ(entry.path().filename().string().rfind("shared.txt.", 0), std::string::npos) << entry.path();
+  }
+}
+
+// A run that ends without its trace (here, without a start marker) leaves the name empty, as it
+// always did, and no file beside it.
+TEST_F(CommandLine, RunWithoutATraceLeavesTheNameEmpty) {
+  tolm_test::WriteFile(dir_ + "/t.txt", "an older trace");
+  tolm_test::WriteFile(dir_ + "/nomarker.bin", "no marker here");
+  Outcome o = run({"-trace", "t.txt", "nomarker.bin"});
+  EXPECT_EQ(o.err, "COULD NOT FIND START_MARKER\n");
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(tolm_test::ReadFile(dir_ + "/t.txt"), "");
+  o = run({"-arch", "XYZ", "-trace", "t.txt", "block.o"});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(tolm_test::ReadFile(dir_ + "/t.txt"), "");
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    ++files;
+    EXPECT_EQ(entry.path().filename().string().rfind("t.txt.", 0), std::string::npos) << entry.path();
+  }
+  EXPECT_GT(files, 0u);
+  // A trace through a symbolic link replaces the file the link names, and the link stays.
+  std::filesystem::create_symlink("t.txt", dir_ + "/link.txt");
+  o = run({"-trace", "link.txt", "block.o"});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/link.txt"));
+  EXPECT_NE(tolm_test::ReadFile(dir_ + "/t.txt").find("Loop Count:"), std::string::npos);
 }
 
 TEST_F(CommandLine, TraceNamingTheInputFileLeavesTheInputAlone) {

@@ -121,6 +121,17 @@ TEST_F(Inputs, MemoryLimit) {
   }
   const unsigned long long floor = high;
 
+  // Below the least, down to where the loader can no longer map the libraries, a failed allocation
+  // ends the run with the message too: none is made before the handler exists (tables built at
+  // start-up once aborted there, under limits a few dozen KiB wide).
+  for (unsigned long long limit = floor; limit + 2 * kMiB > floor; limit -= 8 * 1024) {
+    SCOPED_TRACE(limit);
+    const Outcome o = runs(limit, {"-v"});
+    if (o.rawErr.find("error while loading shared libraries") != std::string::npos) break;
+    EXPECT_NE(o.status, 134) << o.rawErr;
+    EXPECT_EQ(o.rawErr.find("terminate called"), std::string::npos) << o.rawErr;
+  }
+
   // 20,000 instructions: some megabytes of records and fragments.
   std::string body;
   for (int i = 0; i < 5000; ++i) body += " add (%rdi), %rax\n imul %rax, %rbx\n mov %rbx, 8(%rsi)\n add $1, %rcx\n";

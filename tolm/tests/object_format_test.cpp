@@ -52,7 +52,8 @@ TEST(ThirtyTwoBitObjects, RefusedBeforeDecodingOthersAnalysed) {
   const std::string iamcu = assemble(dir, "iamcu", kLoop32, "--32 -march=iamcu");
   shell("cd '" + dir + "' && objcopy -O binary -j .text loop32.o loop32.bin && objcopy -O pe-i386 loop32.o coff32.obj && objcopy -O pei-i386 loop32.o image32.exe"
         " && objcopy -O pe-x86-64 loop64.o coff64.obj && objcopy -O pe-bigobj-x86-64 loop64.o big64.obj"
-        " && ar rc lib32.a loop32.o loop64.o && ar rc lib64.a loop32.bin loop64.o");
+        " && ar rc lib32.a loop32.o loop64.o && ar rc lib64.a loop32.bin loop64.o"
+        " && printf abc > odd.txt && ar rc odd32.a odd.txt loop32.o");
   struct Case {
     std::string file;
     std::string err;  // empty: analysed
@@ -63,6 +64,8 @@ TEST(ThirtyTwoBitObjects, RefusedBeforeDecodingOthersAnalysed) {
       {"coff32.obj", refusal("coff32.obj", "a COFF object for machine 0x14c (i386)"), 0},
       {"image32.exe", refusal("image32.exe", "a PE image for machine 0x14c (i386)"), 0},
       {"lib32.a", refusal("lib32.a", "an ELF file of class 32 for EM_386 (32-bit x86), a member of an ar archive"), 0},
+      // The member after one of odd size begins past its byte of padding.
+      {"odd32.a", refusal("odd32.a", "an ELF file of class 32 for EM_386 (32-bit x86), a member of an ar archive"), 0},
       // No header: the bytes are read as 64-bit code, as always (and `dec ecx` merges into the branch).
       {"loop32.bin", "", 3},
       {o64, "", 4},
@@ -92,6 +95,171 @@ TEST(ThirtyTwoBitObjects, RefusedBeforeDecodingOthersAnalysed) {
       tolm_test::Run("/bin/sh", {"-c", "cat " + o32 + " | exec '" + kExe + "' /dev/stdin"}, dir);
   EXPECT_EQ(piped.err, refusal("/dev/stdin", "an ELF file of class 32 for EM_386 (32-bit x86)"));
   EXPECT_EQ(piped.status, 1);
+}
+
+// A stream is read once, and the headers that decide lie anywhere in it: a COFF object's symbol table
+// at its end, an archive's member headers all along it. Objects and archives of more than the 64 KiB
+// a stream keeps from its start are judged through a pipe as they are as files (a 32-bit object past
+// those 64 KiB was once analysed as 64-bit code).
+TEST(ThirtyTwoBitObjects, StreamsAreJudgedAsFiles) {
+  const std::string dir = tolm_test::FreshDirectory("ThirtyTwoBitStreams");
+  // 70,000 bytes of data after the loop, and a symbol: the symbol table lies past the first 64 KiB.
+  const std::string big = "\n.globl f\nf:\n.data\n .fill 70000, 1, 0\n";
+  const std::string o32 = assemble(dir, "big32", kLoop32 + big, "--32");
+  const std::string o64 = assemble(dir, "big64", kLoop64 + big, "--64");
+  const std::string small32 = assemble(dir, "loop32", kLoop32, "--32");
+  const std::string small64 = assemble(dir, "loop64", kLoop64, "--64");
+  // 200,000 bytes of a section before the loop's: the member's header lies far before its block.
+  std::string front = kLoop32;
+  front.replace(front.find(".text"), 5, ".section .big, \"a\"\n .fill 200000, 1, 0\n.section .code, \"ax\"");
+  const std::string front32 = assemble(dir, "front32", front, "--32");
+  shell("cd '" + dir + "' && objcopy -O pe-i386 big32.o big32.obj && objcopy -O pe-x86-64 big64.o big64.obj"
+        " && head -c 70001 /dev/zero > filler.bin && printf abc > odd.txt"
+        " && ar rc far32.a filler.bin loop32.o && ar rc farcoff32.a filler.bin big32.obj"
+        " && ar rc far64.a filler.bin loop64.o && ar rc farodd32.a filler.bin odd.txt loop32.o"
+        " && ar rc many32.a $(for i in $(seq 1 40); do cp filler.bin f$i.bin; echo f$i.bin; done) loop32.o"
+        " && ar rc inner32.a filler.bin front32.o && ar rc nested32.a inner32.a");
+  const std::string elfMember = "an ELF file of class 32 for EM_386 (32-bit x86), a member of an ar archive";
+  struct Case {
+    std::string file;
+    std::string what;  // empty: analysed
+  } cases[] = {
+      {"big32.obj", "a COFF object for machine 0x14c (i386)"},
+      {"far32.a", elfMember},
+      {"farcoff32.a", "a COFF object for machine 0x14c (i386), a member of an ar archive"},
+      {"farodd32.a", elfMember},
+      {"many32.a", elfMember},
+      {o32, "an ELF file of class 32 for EM_386 (32-bit x86)"},
+      {"big64.obj", ""},
+      {"far64.a", ""},
+      {o64, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const tolm_test::Outcome asFile = tolm_test::Run(kExe, {"-reduceout", c.file}, dir);
+    const tolm_test::Outcome piped =
+        tolm_test::Run("/bin/sh", {"-c", "cat " + c.file + " | exec '" + kExe + "' -reduceout /dev/stdin"}, dir);
+    // And a pipe that goes on after the object: reading on for a header stops once it has passed.
+    const tolm_test::Outcome endless = tolm_test::Run(
+        "/bin/sh", {"-c", "(cat " + c.file + "; exec yes) | exec '" + kExe + "' -reduceout /dev/stdin"}, dir);
+    if (c.what.empty()) {
+      for (const tolm_test::Outcome* o : {&asFile, &piped, &endless}) {
+        EXPECT_EQ(o->status, 0) << o->rawErr;
+        EXPECT_NE(o->out.find("Block Throughput: 1.00 Cycles"), std::string::npos) << o->out;
+      }
+      EXPECT_EQ(piped.out, asFile.out);
+    } else {
+      EXPECT_EQ(asFile.err, refusal(c.file, c.what));
+      EXPECT_EQ(piped.err, refusal("/dev/stdin", c.what));
+      EXPECT_EQ(endless.err, refusal("/dev/stdin", c.what));
+      for (const tolm_test::Outcome* o : {&asFile, &piped, &endless}) {
+        EXPECT_EQ(o->status, 1);
+        EXPECT_EQ(o->out, "");
+      }
+    }
+  }
+  // An archive inside an archive: the inner member headers past the outer member's first 64 KiB are
+  // not kept, so the stream is refused for want of them, never analysed.
+  const tolm_test::Outcome nested = tolm_test::Run(kExe, {"nested32.a"}, dir);
+  EXPECT_EQ(nested.err, refusal("nested32.a", elfMember + ", a member of an ar archive"));
+  const tolm_test::Outcome nestedPiped =
+      tolm_test::Run("/bin/sh", {"-c", "cat nested32.a | exec '" + kExe + "' /dev/stdin"}, dir);
+  EXPECT_EQ(nestedPiped.err,
+            "FATAL: /dev/stdin: the header could not be checked for 32-bit x86 code, the parts of a stream it needs "
+            "were not kept; give it as a regular file\n");
+  EXPECT_EQ(nestedPiped.status, 1);
+  EXPECT_EQ(nestedPiped.out, "");
+}
+
+// The bytes a stream keeps answer every check as the whole file does, whatever the size of the pieces
+// it comes in, when it is read no further than the markers and then on as far as a check asks.
+TEST(StreamKeeper, AnswersAsTheWholeFile) {
+  using Bytes = std::vector<uint8_t>;
+  auto put = [](Bytes& b, size_t at, uint64_t value, size_t width, bool bigEndian = false) {
+    if (b.size() < at + width) b.resize(at + width);
+    for (size_t i = 0; i < width; ++i) b[at + (bigEndian ? width - 1 - i : i)] = static_cast<uint8_t>(value >> (8 * i));
+  };
+  // Slices x86-64 at 100 KiB and i386 at 200 KiB, 80 KiB each, each starting with its Mach-O header.
+  auto universal = [&] {
+    Bytes b(300 << 10, 0);
+    put(b, 0, 0xCAFEBABE, 4, true);
+    put(b, 4, 2, 4, true);
+    const uint32_t cpus[] = {0x01000007, 7};
+    for (size_t i = 0; i < 2; ++i) {
+      const size_t offset = (100 << 10) * (i + 1);
+      put(b, 8 + i * 20, cpus[i], 4, true);
+      put(b, 8 + i * 20 + 8, offset, 4, true);
+      put(b, 8 + i * 20 + 12, 80 << 10, 4, true);
+      put(b, offset, 0xFEEDFACE | (cpus[i] >> 24), 4);
+      put(b, offset + 4, cpus[i], 4);
+    }
+    return b;
+  };
+  // A COFF i386 object whose symbol table ends the file, 150 KiB on.
+  auto coff = [&](uint32_t symbols) {
+    Bytes b(150 << 10, 0x90);
+    put(b, 0, 0x14C, 2);
+    put(b, 2, 1, 2);
+    put(b, 8, (150 << 10) - 18 * symbols, 4);
+    put(b, 12, symbols, 4);
+    put(b, 16, 0, 2);
+    put(b, 20 + 16, 100 << 10, 4);  // one section of 100 KiB, from offset 100
+    put(b, 20 + 20, 100, 4);
+    return b;
+  };
+  Bytes cut = coff(1);
+  cut.resize(cut.size() - 1);  // the symbol table runs past the end: not a COFF object
+  struct Case {
+    const char* what;
+    Bytes file;
+    uint64_t block;
+  } cases[] = {
+      {"universal, block in the i386 slice", universal(), (200 << 10) + 100},
+      {"universal, block in the x86-64 slice", universal(), (100 << 10) + 100},
+      {"COFF, symbol table at the end", coff(1), 5000},
+      {"COFF, symbol table cut short", cut, 5000},
+      {"COFF, block outside the section", coff(1), (120 << 10)},
+  };
+  for (const Case& c : cases) {
+    const ReadAt whole = [&c](uint64_t offset, size_t length) -> Bytes {
+      if (offset >= c.file.size()) return {};
+      const size_t count = std::min<uint64_t>(length, c.file.size() - offset);
+      return Bytes(c.file.begin() + static_cast<std::ptrdiff_t>(offset),
+                   c.file.begin() + static_cast<std::ptrdiff_t>(offset + count));
+    };
+    const std::optional<std::string> expected = ThirtyTwoBitX86(whole, c.block);
+    for (size_t pieceSize : {size_t{1000}, size_t{4096}, size_t{65536}, size_t{1} << 20}) {
+      SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(pieceSize));
+      StreamKeeper kept;
+      size_t at = 0;
+      std::span<const uint8_t> last;
+      auto feed = [&](bool ahead) {
+        last = std::span<const uint8_t>(c.file).subspan(at, std::min(pieceSize, c.file.size() - at));
+        const bool done = kept.Feed(last, c.block);
+        at += last.size();
+        return ahead ? done : at > c.block + 8;
+      };
+      auto stop = [&] {
+        kept.KeepLast(last);
+        if (at == c.file.size()) kept.End();
+      };
+      while (at < c.file.size() && !feed(false)) {
+      }
+      stop();
+      std::optional<std::string> found;
+      for (int round = 0; round < 8; ++round) {
+        kept.ForgetMisses();
+        found = ThirtyTwoBitX86(kept.Reader(), c.block);
+        ASSERT_FALSE(kept.Missed());
+        if (found || !kept.WantsAhead()) break;
+        while (at < c.file.size() && !feed(true)) {
+        }
+        stop();
+      }
+      EXPECT_FALSE(kept.WantsAhead());
+      EXPECT_EQ(found, expected);
+    }
+  }
 }
 
 // Headers no tool here writes, laid out by hand; `block` is where the start marker stands.

@@ -27,7 +27,7 @@ std::string fatalLine(const std::string& message) {
 
 // A small valid document; `defaultExtra` and `modelBlocks` splice into it.
 std::string document(const std::string& defaultExtra = "", const std::string& modelBlocks = R"("KTE": {"RsSize": 50})",
-                     const std::string& globals = R"("Warmup": 2, "MaxLoopCount": 10, "MinLoopCount": 3, "ConvergenceWindow": 4)") {
+                     const std::string& globals = R"("Warmup": 2, "MaxLoopCount": 20, "MinLoopCount": 3, "ConvergenceWindow": 4)") {
   return "{\n" + globals + R"(,
   // a line comment
   "ArchKnobs": {
@@ -134,12 +134,12 @@ TEST(Setup, ModelBlockOverridesOneKnobAndListsAreReplacedWhole) {
 
 TEST(Setup, CaseInsensitiveKeysAndUnknownKeys) {
   setupFromDocument(document(R"(, "SomethingNew": [1, {"x": 2}])", R"("KTE": {"rssize": 33, "LBARRAYSIZE": 7})",
-                             R"("warmup": 1, "MAXLOOPCOUNT": 5, "convergencewindow": 3, "Extra": "x")"),
+                             R"("warmup": 1, "MAXLOOPCOUNT": 13, "convergencewindow": 3, "Extra": "x")"),
                     "KTE");
   EXPECT_EQ(arch::archKnobs.RsSize, 33);
   EXPECT_EQ(arch::archKnobs.LBArraySize, 7);
   EXPECT_EQ(constants::configKnobs.Warmup, 1);
-  EXPECT_EQ(constants::configKnobs.MaxLoopCount, 5);
+  EXPECT_EQ(constants::configKnobs.MaxLoopCount, 13);
   EXPECT_EQ(constants::configKnobs.ConvergenceWindow, 3);
 }
 
@@ -159,6 +159,20 @@ TEST(Setup, AcceptsTheBoundsOfTheCycleFiguresWidthAndLoopCount) {
   EXPECT_EQ(arch::archKnobs.MachineWidth, 1000);
   EXPECT_EQ(constants::configKnobs.MaxLoopCount, 1000000);
   EXPECT_EQ(constants::configKnobs.ConvergenceWindow, 1000);
+}
+
+TEST(Setup, AcceptsTheBoundsOfTheSizesLoopCountAndAccuracy) {
+  setupFromDocument(document("", R"("KTE": {"RsSize": 1024, "VecPrfSize": 1024, "LBArraySize": 1024, "RsMemSize": 1024})",
+                             R"("Warmup": 10, "MaxLoopCount": 22, "ConvergenceWindow": 4, "ConvergenceAccuracy": 1)"),
+                    "KTE");
+  EXPECT_EQ(arch::archKnobs.RsSize, 1024);
+  EXPECT_EQ(arch::archKnobs.VecPrfSize, 1024);
+  EXPECT_EQ(arch::archKnobs.LBArraySize, 1024);
+  EXPECT_EQ(arch::archKnobs.RsMemSize, 1024);
+  EXPECT_EQ(constants::configKnobs.MaxLoopCount, 22);
+  EXPECT_EQ(constants::configKnobs.ConvergenceAccuracy, 1);
+  setupFromDocument(document("", R"("KTE": {"RsSize": 1, "VecPrfSize": 1, "LBArraySize": 1})"), "KTE");
+  EXPECT_EQ(arch::archKnobs.RsSize, 1);
 }
 
 TEST(Setup, AcceptsTwentyFivePorts) {
@@ -196,13 +210,13 @@ TEST(SetupFatal, FatalMessages) {
       {"bypass table not square", document("", R"("KTE": {"VecBypassTable": [[0, 1], [1]]})"), "KTE",
        "FATAL: VecBypassTable is not square"},
       {"MaxLoopCount = Warmup + 1", document("", validModels, R"("Warmup": 4, "MaxLoopCount": 5)"), "KTE",
-       "FATAL: MaxLoopCount must be above Warmup + 1"},
-      {"no convergence window", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 10)"), "KTE",
+       "FATAL: MaxLoopCount must be at least Warmup + 2 * MachineWidth + 4 (16) for the block to get a figure, is 5"},
+      {"no convergence window", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 20)"), "KTE",
        "FATAL: ConvergenceWindow must be from 2 to 1000, is 0"},
-      {"convergence window 1", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 10, "ConvergenceWindow": 1)"),
+      {"convergence window 1", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 20, "ConvergenceWindow": 1)"),
        "KTE", "FATAL: ConvergenceWindow must be from 2 to 1000, is 1"},
       {"convergence window 1001",
-       document("", validModels, R"("Warmup": 2, "MaxLoopCount": 10, "ConvergenceWindow": 1001)"), "KTE",
+       document("", validModels, R"("Warmup": 2, "MaxLoopCount": 20, "ConvergenceWindow": 1001)"), "KTE",
        "FATAL: ConvergenceWindow must be from 2 to 1000, is 1001"},
       {"no database for default", document(), "default", "Architecture default does not have a database file."},
   };
@@ -249,9 +263,31 @@ TEST(SetupFatal, KnobsOutsideTheirBounds) {
        "FATAL: Warmup must not be negative, is -1"},
       {"Warmup the largest 64-bit value",
        document("", validModels, R"("Warmup": 9223372036854775807, "MaxLoopCount": 10)"),
-       "FATAL: MaxLoopCount must be above Warmup + 1"},
+       "FATAL: MaxLoopCount must be at least Warmup + 2 * MachineWidth + 4 (9223372036854775807) for the block to "
+       "get a figure, is 10"},
       {"MaxLoopCount of 10^9", document("", validModels, R"("Warmup": 2, "MaxLoopCount": 1000000000)"),
        "FATAL: MaxLoopCount must be at most 1000000, is 1000000000"},
+      // Two or three iterations past Warmup, on a machine 4 wide, once reported 0.00 cycles.
+      {"MaxLoopCount Warmup + 2", document("", validModels, R"("Warmup": 10, "MaxLoopCount": 12, "ConvergenceWindow": 4)"),
+       "FATAL: MaxLoopCount must be at least Warmup + 2 * MachineWidth + 4 (22) for the block to get a figure, is 12"},
+      {"MaxLoopCount one short for a machine 6 wide",
+       document("", R"("KTE": {"MachineWidth": 6})", R"("Warmup": 10, "MaxLoopCount": 25, "ConvergenceWindow": 4)"),
+       "FATAL: MaxLoopCount must be at least Warmup + 2 * MachineWidth + 4 (26) for the block to get a figure, is 25"},
+      // Sizes of this order once took 47 s and 118 MB for a block of 100,000 instructions.
+      {"RsSize 100000", document("", R"("KTE": {"RsSize": 100000})"),
+       "FATAL: RsSize must be from 1 to 1024 entries, is 100000"},
+      {"VecPrfSize 1025", document("", R"("KTE": {"VecPrfSize": 1025})"),
+       "FATAL: VecPrfSize must be from 1 to 1024 entries, is 1025"},
+      {"LBArraySize the largest 64-bit value", document("", R"("KTE": {"LBArraySize": 9223372036854775807})"),
+       "FATAL: LBArraySize must be from 1 to 1024 entries, is 9223372036854775807"},
+      {"RsMemSize 1025 with the memory station", document("", R"("KTE": {"RsMemSize": 1025})"),
+       "FATAL: RsMemSize must be from 1 to 1024 entries, is 1025"},
+      {"a negative ConvergenceAccuracy",
+       document("", validModels, R"("Warmup": 2, "MaxLoopCount": 20, "ConvergenceWindow": 4, "ConvergenceAccuracy": -0.5)"),
+       "FATAL: ConvergenceAccuracy must be from 0 to 1, is -0.5"},
+      {"ConvergenceAccuracy 1e308",
+       document("", validModels, R"("Warmup": 2, "MaxLoopCount": 20, "ConvergenceWindow": 4, "ConvergenceAccuracy": 1e308)"),
+       "FATAL: ConvergenceAccuracy must be from 0 to 1, is 1e+308"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
