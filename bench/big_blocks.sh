@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 tolm=${1:-$root/build/tolm/tolm}
 fix=${2:-/tmp/tolm-fixtures}
-[ -f "$fix/real20k.bin" ] || python3 "$root/bench/fixtures.py" "$fix"
+[ -f "$fix/real1k.bin" ] || python3 "$root/bench/fixtures.py" "$fix"
 trace=$(mktemp)
 trap 'rm -f "$trace" "$trace.div"' EXIT
 
@@ -22,6 +22,7 @@ measure() {  # label, command...
   printf '%-44s %8.2f s %8.1f MB\n' "$label" "$secs" "$(echo "$kb / 1024" | bc -l)"
 }
 
+measure "tolm, 1,000 instructions of real code" "$tolm" "$fix/real1k.bin"
 measure "tolm, 20,000 instructions of real code" "$tolm" "$fix/real20k.bin"
 mca=$(command -v llvm-mca-19 || command -v llvm-mca || true)
 if [ -n "$mca" ]; then

@@ -9,6 +9,7 @@ BB 6F 00 00 00 64 67 90 and the end marker BB DE 00 00 00 64 67 90. Written to O
   blocks/<csv>-<row>.bin  N measured basic blocks taken evenly from each CSV (default 150 each)
   real20k.bin, real20k.s  20,000 instructions of real code: the CSV blocks one after another, and
                           the same instructions as assembly text for llvm-mca
+  real1k.bin              the first 1,000 of them
   nops100k.bin            100,000 one-byte NOPs
   nops1m.bin              1,000,000 one-byte NOPs (above the block-size limit)
   unsupported100.bin      100 FBLD (a BCD load), an instruction the models do not support
@@ -30,6 +31,7 @@ END = bytes.fromhex("BBDE000000646790")
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_CSV_DIR = os.path.normpath(os.path.join(ROOT, "..", "shared", "data", "blocks"))
 REAL_COUNT = 20000
+SMALL_COUNT = 1000
 ENCODING = re.compile(r"# encoding: \[([^\]]*)\]")
 
 
@@ -111,7 +113,7 @@ SKIP = re.compile(r"^(gf2p8|rdpid|serialize|pconfig|enclv|monitorx|mwaitx|rdpru|
 
 
 def real_code(mc, blocks):
-    code, asm, count = bytearray(), [], 0
+    code, asm, count, cut = bytearray(), [], 0, 0
     candidates = blocks["skl"] + blocks["hsw"]
     for start in range(0, len(candidates), 512):
         group = candidates[start:start + 512]
@@ -124,8 +126,10 @@ def real_code(mc, blocks):
                 asm.append("\t" + text)
                 offset += size
                 count += 1
+                if count == SMALL_COUNT:
+                    cut = len(code)
                 if count == REAL_COUNT:
-                    return bytes(code), "\n".join(asm) + "\n"
+                    return bytes(code), "\n".join(asm) + "\n", cut
     sys.exit("fixtures.py: the CSV blocks hold fewer than %d instructions" % REAL_COUNT)
 
 
@@ -140,8 +144,9 @@ def main():
         step = max(1, len(rows) // max(1, args.blocks))
         for row in range(0, len(rows), step)[: args.blocks]:
             write(os.path.join(args.outdir, "blocks", "%s-%05d.bin" % (name, row + 1)), marked(rows[row]))
-    code, asm = real_code(llvm_mc(), blocks)
+    code, asm, cut = real_code(llvm_mc(), blocks)
     write(os.path.join(args.outdir, "real20k.bin"), marked(code))
+    write(os.path.join(args.outdir, "real1k.bin"), marked(code[:cut]))
     with open(os.path.join(args.outdir, "real20k.s"), "w") as out:
         out.write(asm)
     write(os.path.join(args.outdir, "nops100k.bin"), marked(b"\x90" * 100000))
