@@ -2,22 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "marker_bytes.h"
 #include "process.h"
 
 namespace tolm {
 namespace {
 
-const Bytes kStart8 = {0xBB, 0x6F, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90};
-const Bytes kStart9 = {0x65, 0xC6, 0x04, 0x25, 0x6F, 0x00, 0x00, 0x00, 0x6F};
-const Bytes kEnd8 = {0xBB, 0xDE, 0x00, 0x00, 0x00, 0x64, 0x67, 0x90};
-const Bytes kEnd9 = {0x65, 0xC6, 0x04, 0x25, 0xDE, 0x00, 0x00, 0x00, 0xDE};
+using tolm_test::kEnd8;
+using tolm_test::kEnd9;
+using tolm_test::kStart8;
+using tolm_test::kStart9;
 
 // Lays pieces out at given offsets, filling the gaps with 0xCC.
-Bytes layout(size_t size, std::vector<std::pair<size_t, Bytes>> pieces) {
-  Bytes bytes(size, 0xCC);
-  for (auto& [offset, piece] : pieces) std::copy(piece.begin(), piece.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-  return bytes;
-}
+Bytes layout(size_t size, std::vector<std::pair<size_t, Bytes>> pieces) { return tolm_test::Layout(size, pieces, 0xCC); }
 
 TEST(SearchMarkers, FirstMarkerOfTheListWinsWhereverItIs) {
   Bytes file = layout(600, {{10, kStart9}, {500, kStart8}});

@@ -10,6 +10,7 @@
 #include "arch/arch.h"
 #include "constants/constants.h"
 #include "process.h"
+#include "report_rows.h"
 #include "stats/classic/classic.h"
 #include "tolm/analyse.h"
 #include "tolm/setup.h"
@@ -60,14 +61,6 @@ const Loop kLoops[] = {
      "imul rax, rax\nimul rbx, rcx, 3\nimul rdx, rcx, 5\nimul rsi, rcx, 7\nimul rdi, rcx, 9", 5.0, "Backend"},
 };
 
-std::string bottleneckOf(const std::string& report) {
-  const std::string key = "Throughput Bottleneck: ";
-  const size_t at = report.find(key);
-  if (at == std::string::npos) return "(none)";
-  const size_t from = at + key.size();
-  return report.substr(from, report.find('\n', from) - from);
-}
-
 class Bottleneck : public testing::Test {
  protected:
   void SetUp() override { dir_ = tolm_test::FreshDirectory("Bottleneck"); }
@@ -97,7 +90,7 @@ TEST_F(Bottleneck, NamesTheLimitThatHoldsTheLoop) {
     const Analysis a = Analyse(block(loop), nullptr);
     EXPECT_LT(a.result.loopCount, constants::configKnobs.MaxLoopCount - 1) << "did not converge";
     EXPECT_NEAR(a.result.blockThroughput, loop.throughput, 1e-9);
-    EXPECT_EQ(bottleneckOf(report(a)), loop.bottleneck);
+    EXPECT_EQ(tolm_test::BottleneckOf(report(a)), loop.bottleneck);
   }
 }
 
@@ -155,7 +148,7 @@ TEST_F(Bottleneck, DoesNotChangeWhenTheLoopRunsLonger) {
   for (const Loop& loop : kLoops) {
     SCOPED_TRACE(std::string(loop.name) + " on " + loop.model);
     const Bytes bytes = block(loop);
-    const std::string shipped = bottleneckOf(report(Analyse(bytes, nullptr)));
+    const std::string shipped = tolm_test::BottleneckOf(report(Analyse(bytes, nullptr)));
     for (const auto& run : longer) {
       SCOPED_TRACE(run.name);
       setup(loop.model);  // the built-in settings afresh
@@ -163,7 +156,7 @@ TEST_F(Bottleneck, DoesNotChangeWhenTheLoopRunsLonger) {
       const Analysis a = Analyse(bytes, nullptr);
       EXPECT_GE(a.result.loopCount, 990);
       EXPECT_NEAR(a.result.blockThroughput, loop.throughput, 1e-9);
-      EXPECT_EQ(bottleneckOf(report(a)), shipped);
+      EXPECT_EQ(tolm_test::BottleneckOf(report(a)), shipped);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "process.h"
+#include "report_rows.h"
 #include "stats/classic/classic.h"
 #include "stats/pt/store.h"
 #include "tolm/analyse.h"
@@ -119,15 +120,6 @@ std::string withPlaceholders(const std::string& report, const std::vector<std::s
   return out + report.substr(at);
 }
 
-// The text after "Throughput Bottleneck: " on the report's throughput line.
-std::string bottleneckOf(const std::string& report) {
-  const std::string key = "Throughput Bottleneck: ";
-  const size_t at = report.find(key);
-  if (at == std::string::npos) return "(none)";
-  const size_t from = at + key.size();
-  return report.substr(from, report.find('\n', from) - from);
-}
-
 class GoldenReports : public testing::Test {
  protected:
   void SetUp() override { dir_ = tolm_test::FreshDirectory("GoldenReports"); }
@@ -163,7 +155,7 @@ TEST_F(GoldenReports, SmallLoops) {
     const std::string actual = report(loop, texts, throughput);
     // To the report's two decimals.
     EXPECT_NEAR(throughput, loop.throughput, 0.005);
-    EXPECT_EQ(bottleneckOf(actual), loop.bottleneck);
+    EXPECT_EQ(tolm_test::BottleneckOf(actual), loop.bottleneck);
     const std::string path = kData + "golden/" + loop.name + ".txt";
     if (write) {
       std::ofstream(path, std::ios::binary) << withPlaceholders(actual, texts);

@@ -33,4 +33,12 @@ ReportRow RowOf(const std::string& report, const std::string& text) {
   return {};
 }
 
+std::string BottleneckOf(const std::string& report) {
+  const std::string key = "Throughput Bottleneck: ";
+  const size_t at = report.find(key);
+  if (at == std::string::npos) return "(none)";
+  const size_t from = at + key.size();
+  return report.substr(from, report.find('\n', from) - from);
+}
+
 }  // namespace tolm_test

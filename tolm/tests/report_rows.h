@@ -1,4 +1,4 @@
-// Reading the instruction rows of a throughput report in tests.
+// Reading the instruction rows and the bottleneck of a throughput report in tests.
 #pragma once
 
 #include <string>
@@ -17,5 +17,8 @@ struct ReportRow {
 // The first instruction row of `report` whose instruction text holds `text`; with no text, the
 // first instruction row.
 ReportRow RowOf(const std::string& report, const std::string& text = "");
+
+// The text after "Throughput Bottleneck: " on the report's throughput line; "(none)" without one.
+std::string BottleneckOf(const std::string& report);
 
 }  // namespace tolm_test
