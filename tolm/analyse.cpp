@@ -1,6 +1,5 @@
 #include "tolm/analyse.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -46,16 +45,6 @@ classic::ReportInputs ReportInputsOf(const model::RunResult& result) {
   in.NumOfPorts = arch::archKnobs.NumOfPorts;
   in.NumLoadUnits = arch::archKnobs.NumLoadUnits;
   return in;
-}
-
-std::optional<size_t> StartMarkerInside(std::span<const uint8_t> block) {
-  std::optional<size_t> first;
-  for (const auto& marker : kStartMarkers) {
-    const auto found = std::search(block.begin(), block.end(), marker.begin(), marker.end());
-    const auto at = static_cast<size_t>(found - block.begin());
-    if (found != block.end() && (!first || at < *first)) first = at;
-  }
-  return first;
 }
 
 void analyseBlock(const Bytes& block) {

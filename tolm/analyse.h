@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <vector>
 
 #include "inst/inst.h"
@@ -31,11 +29,6 @@ Analysis Analyse(const Bytes& block, pt::TraceStore* trace);
 
 // What the report needs besides the instructions, from the run state, the settings and the result.
 classic::ReportInputs ReportInputsOf(const model::RunResult& result);
-
-// Where the first start marker inside the block begins, counted from the block's first byte. A
-// compiler that peels the first iteration of a marked loop, or unrolls it, copies the start marker:
-// the block then runs from the first copy and holds the others, which are analysed as code.
-std::optional<size_t> StartMarkerInside(std::span<const uint8_t> block);
 
 // The run's steps after the block is read: analyse, write the trace when a trace file is open, print
 // the report.

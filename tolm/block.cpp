@@ -18,6 +18,16 @@ MarkerMatch searchMarkers(std::span<const uint8_t> bytes, const MarkerList& mark
   return {nullptr, -1};
 }
 
+std::optional<size_t> StartMarkerInside(std::span<const uint8_t> block) {
+  std::optional<size_t> first;
+  for (const auto& marker : kStartMarkers) {
+    const auto found = std::search(block.begin(), block.end(), marker.begin(), marker.end());
+    const auto at = static_cast<size_t>(found - block.begin());
+    if (found != block.end() && (!first || at < *first)) first = at;
+  }
+  return first;
+}
+
 namespace {
 
 // The marker that begins at `p`, when all its bytes are among the `available` ones. The four markers

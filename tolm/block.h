@@ -37,6 +37,11 @@ struct MarkerMatch {
 // anywhere wins, even when a later one occurs earlier.
 MarkerMatch searchMarkers(std::span<const uint8_t> bytes, const MarkerList& markers);
 
+// Where the first start marker inside the block begins, counted from the block's first byte. A
+// compiler that peels the first iteration of a marked loop, or unrolls it, copies the start marker:
+// the block then runs from the first copy and holds the others, which are analysed as code.
+std::optional<size_t> StartMarkerInside(std::span<const uint8_t> block);
+
 // Finds the block in an input handed over piece by piece, with the outcome `searchMarkers` gives over
 // the whole input: the 8-byte start marker wherever it occurs, else the first 9-byte one; then, from
 // there on, the 8-byte end marker, else the first 9-byte one. It holds the bytes of the block alone

@@ -81,6 +81,12 @@ std::FILE* besideName(const std::string& path, const struct stat& named) {
   return file;
 }
 
+// The trace file cannot be opened: said on standard output, with the system's reason, and the run
+// goes on without a trace.
+void couldNotOpen(const std::string& path) {
+  std::printf("COULD NOT OPEN FILE -  open %s: %s\n", path.c_str(), lowerFirst(std::strerror(errno)).c_str());
+}
+
 // Creating the trace file empties it, so a trace file that is one of the input arguments is refused
 // before anything is written: the run goes on without a trace, as for any file that cannot be made.
 void openTrace(const std::string& path, int64_t cycleCount, const std::vector<std::string>& arguments) {
@@ -96,7 +102,7 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
     fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    std::printf("COULD NOT OPEN FILE -  open %s: %s\n", path.c_str(), lowerFirst(std::strerror(errno)).c_str());
+    couldNotOpen(path);
     return;
   }
   struct stat named {};
@@ -112,14 +118,8 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
     pendingTrace.named = fd;
   } else {
     // In place: a device or a pipe (/dev/stdout) is written as it is, a regular file emptied first.
-    if (regular && ftruncate(fd, 0) != 0) {
-      std::printf("COULD NOT OPEN FILE -  open %s: %s\n", path.c_str(), lowerFirst(std::strerror(errno)).c_str());
-      close(fd);
-      return;
-    }
-    file = fdopen(fd, "w");
-    if (file == nullptr) {
-      std::printf("COULD NOT OPEN FILE -  open %s: %s\n", path.c_str(), lowerFirst(std::strerror(errno)).c_str());
+    if ((regular && ftruncate(fd, 0) != 0) || (file = fdopen(fd, "w")) == nullptr) {
+      couldNotOpen(path);
       close(fd);
       return;
     }

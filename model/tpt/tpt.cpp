@@ -10,7 +10,7 @@ void Tracker::InitTPT(double accuracy, int64_t window) {
   window_ = window;
   began_.assign(static_cast<size_t>(std::max<int64_t>(window, 1)) + 1, 0);
   portCycles_.assign(began_.size(), {});
-  starts_.assign(began_.size(), {0, 0});
+  starts_.assign(began_.size(), Start{});
 }
 
 void Tracker::RegisterTimedEvent(int64_t iteration, int64_t cycle) {
@@ -76,8 +76,7 @@ double Tracker::GetTpt() const {
 Tracker::Span Tracker::Measured() const {
   if (converged_) return steady_;
   if (anchorCycle_ < 0 || latestStartIteration_ == anchorIteration_) return {};
-  return {anchorIteration_, latestStartIteration_, latestStart_.first - anchorStart_.first,
-          latestStart_.second - anchorStart_.second};
+  return spanOf(anchorIteration_, latestStartIteration_, anchorStart_, latestStart_);
 }
 
 // A pipeline in its steady state repeats: with some period of P iterations, every iteration begins
@@ -127,9 +126,8 @@ bool Tracker::HasConverged() {
   if (t > 0) {
     converged_ = true;
     steadyThroughput_ = t;
-    const auto& a = starts_[static_cast<size_t>(from) % starts_.size()];
-    const auto& b = starts_[static_cast<size_t>(startIteration_) % starts_.size()];
-    steady_ = {from, startIteration_, b.first - a.first, b.second - a.second};
+    steady_ = spanOf(from, startIteration_, starts_[static_cast<size_t>(from) % starts_.size()],
+                     starts_[static_cast<size_t>(startIteration_) % starts_.size()]);
   }
   return converged_;
 }

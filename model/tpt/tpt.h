@@ -67,8 +67,15 @@ class Tracker {
   Span steady_;  // what the converged figure covers
   // RegisterIterationStart's figures of the same iterations as began_, and of the anchor and the
   // latest iterations.
-  std::vector<std::pair<int64_t, int64_t>> starts_ = std::vector<std::pair<int64_t, int64_t>>(1);
-  std::pair<int64_t, int64_t> anchorStart_, latestStart_;
+  struct Start {
+    int64_t issued = 0;
+    int64_t chains = 0;
+  };
+  static Span spanOf(int64_t from, int64_t to, const Start& a, const Start& b) {
+    return {from, to, b.issued - a.issued, b.chains - a.chains};
+  }
+  std::vector<Start> starts_ = std::vector<Start>(1);
+  Start anchorStart_, latestStart_;
   bool converged_ = false;
 };
 

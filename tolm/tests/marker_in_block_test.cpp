@@ -5,7 +5,7 @@
 
 #include "marker_bytes.h"
 #include "process.h"
-#include "tolm/analyse.h"
+#include "tolm/block.h"
 
 namespace tolm {
 namespace {

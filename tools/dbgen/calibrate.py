@@ -241,11 +241,8 @@ def category(iform, row, iclass=None):
 
 def measured_throughput(form, divide):
     """The reciprocal throughput a form's block is held to: the first figure of the throughput
-    column, or for a divide or square root the second (the measured one) where there is one."""
-    tp = form.throughput
-    if divide and len(tp) > 1 and tp[1] is not None:
-        return tp[1]
-    return tp[0]
+    column, or for a divide or square root the measured one (`figures.measured_reciprocal`)."""
+    return figures.measured_reciprocal(form) if divide else form.throughput[0]
 
 
 def build_sample(model, forms, decodes, names, iclass_of, hand, copies, divider_classes=frozenset()):

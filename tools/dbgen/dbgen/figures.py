@@ -68,13 +68,21 @@ def load_divider_iclasses(root):
     return set(re.findall(r"ZAN_ICLASS_(\w+)", m.group(1)))
 
 
+def measured_reciprocal(form):
+    """A row's measured reciprocal throughput, or None. Where the throughput cell holds two figures
+    the second is the measured one: the first counts the ports alone and so never the divider (1.00
+    for every SSE divide)."""
+    tp = form.throughput
+    if not tp:
+        return None
+    return tp[1] if len(tp) > 1 and tp[1] is not None else tp[0]
+
+
 def divider_count(form, row):
     """The divider count a measured or published row gives, or None: its measured reciprocal
-    throughput over its uops that run on port 0 alone (each of them keeps the divider that long),
-    a half rounded up. Where the throughput cell holds two figures the second is the measured one:
-    the first counts the ports alone and so never the divider (1.00 for every SSE divide)."""
-    tp = form.throughput
-    measured = tp[1] if tp and len(tp) > 1 and tp[1] is not None else (tp[0] if tp else None)
+    throughput (`measured_reciprocal`) over its uops that run on port 0 alone (each of them keeps
+    the divider that long), a half rounded up."""
+    measured = measured_reciprocal(form)
     on_port0 = sum(1 for u in row.uops if tuple(u) == (0,))
     if measured is None or measured <= 0 or on_port0 == 0:
         return None
