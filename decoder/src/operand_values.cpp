@@ -33,7 +33,7 @@ void zan_operand_values_set_mode(zan_operand_storage_s* s, const zan_machine_sta
   switch (state->stack_addr_width) {
     case 2: zan_storage_set_smode(s, 0); break;
     case 4: zan_storage_set_smode(s, 1); break;
-    case 8: break;  // only 64-bit mode, which set it above, has a 64-bit stack
+    // Only 64-bit mode, which ended above, has an 8-byte stack: 8 here names no stack the mode has.
     default: zan_storage_set_smode(s, zan_no_mode_code); break;
   }
 }

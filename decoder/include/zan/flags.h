@@ -37,5 +37,7 @@ const zan_flag_bits* zan_inst_flags_undefined_set(const zan_inst_flags* r);  // 
 uint32_t zan_inst_flags_reads_flags(const zan_inst_flags* r);                // some pair reads a flag
 uint32_t zan_inst_flags_writes_flags(const zan_inst_flags* r);               // some pair writes a flag
 // "MAY-WRITE " / "MUST-WRITE ", the pairs separated by blanks, then "\n\tFlags read: " and the read
-// set, "\n\tFlags written: " and the written set.
+// set, "\n\tFlags written: " and the written set. Unlike the writers above, it appends to the text
+// already in buf, which must hold a terminated string (an empty one, buf[0] = 0, for the text alone),
+// room being what is free after that text; an unterminated buffer is read past its end.
 int32_t zan_inst_flags_print(const zan_inst_flags* r, char* buf, int32_t room);

@@ -8,10 +8,11 @@
 #include "zan/record.h"
 
 // Preparing a record. Machine modes: 1 64-bit; 2, 4 32-bit; 3, 5 16-bit; 6 16-bit real mode.
-// Stack address widths are in bytes (2, 4, 8); 64-bit mode always has the 8-byte stack, and 8 in
-// another mode leaves the stack width as it was. Any other machine mode, or outside 64-bit mode any
-// other stack width, is reported to zan_message_sink and marks the record as having no mode: the
-// decode entries answer ZAN_ERROR_INVALID_MODE until a valid mode is set.
+// Stack address widths are in bytes: 64-bit mode always has the 8-byte stack (the width passed is
+// not looked at), the other modes a stack of 2 or 4. Any other machine mode (also reported to
+// zan_message_sink), or outside 64-bit mode any other stack width, 8 included, marks the record as
+// having no mode, whatever it held before: the decode entries answer ZAN_ERROR_INVALID_MODE until a
+// valid mode is set.
 void zan_operand_values_set_mode(zan_operand_storage_s* storage, const zan_machine_state* state);
 void zan_operand_values_zero_and_set_mode(zan_operand_storage_s* storage, const zan_machine_state* state);
 void zan_decoded_inst_set_mode(zan_decoded_inst_s* record, uint32_t mode, uint32_t stack_addr_width);

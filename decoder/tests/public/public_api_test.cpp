@@ -66,8 +66,12 @@ const ModeCase kModes[] = {
     // 64-bit mode always has the 8-byte stack: the width passed is not looked at
     {1, 0, ZAN_ERROR_NONE},
     {1, 4, ZAN_ERROR_NONE},
-    // 8 outside 64-bit mode leaves the stack width as the record had it
-    {4, 8, ZAN_ERROR_NONE},
+    // an 8-byte stack exists in 64-bit mode only
+    {2, 8, ZAN_ERROR_INVALID_MODE},
+    {3, 8, ZAN_ERROR_INVALID_MODE},
+    {4, 8, ZAN_ERROR_INVALID_MODE},
+    {5, 8, ZAN_ERROR_INVALID_MODE},
+    {6, 8, ZAN_ERROR_INVALID_MODE},
 };
 
 TEST(MachineModes, EveryDecodeEntryRefusesAModeOutsideTheEnumeration) {
@@ -114,6 +118,27 @@ TEST(MachineModes, ARefusedRecordDecodesAgainOnceAValidModeIsSet) {
   EXPECT_EQ(zan_decoded_inst_get_iclass(&d), ZAN_ICLASS_INC);
   EXPECT_EQ(zan_decoded_inst_machine_mode_bits(&d), 32u);
   EXPECT_EQ(zan_decoded_inst_get_stack_address_mode_bits(&d), 32u);
+}
+
+TEST(MachineModes, AnEightByteStackOutside64BitModeIsRefusedWhateverTheRecordHeld) {
+  const uint8_t push_rax[] = {0x50};
+  zan_decoded_inst_s fresh;
+  zan_decoded_inst_zero(&fresh);
+  zan_decoded_inst_s after64;  // a record that held a 64-bit decode, with its 64-bit stack
+  ASSERT_EQ(Decode(&after64, ZAN_MACHINE_MODE_LONG_64, ZAN_ADDRESS_WIDTH_64B, {0x50}), ZAN_ERROR_NONE);
+  zan_decoded_inst_s after16;  // one that held a 16-bit decode
+  ASSERT_EQ(Decode(&after16, ZAN_MACHINE_MODE_LEGACY_16, ZAN_ADDRESS_WIDTH_16B, {0x50}), ZAN_ERROR_NONE);
+  for (zan_decoded_inst_s* d : {&fresh, &after64, &after16}) {
+    zan_decoded_inst_reset(d);
+    zan_decoded_inst_set_mode(d, ZAN_MACHINE_MODE_LEGACY_32, ZAN_ADDRESS_WIDTH_64B);
+    zan_decoded_inst_s prepared = *d;
+    EXPECT_EQ(zan_decode_bytes(d, push_rax, sizeof push_rax), ZAN_ERROR_INVALID_MODE);
+    *d = prepared;
+    EXPECT_EQ(zan_decode_for_chip(d, push_rax, sizeof push_rax, nullptr), ZAN_ERROR_INVALID_MODE);
+    *d = prepared;
+    EXPECT_EQ(zan_ild_length_only(d, push_rax, sizeof push_rax), 0u);
+    EXPECT_EQ(zan_storage_get_error(zan_decoded_inst_operands(d)), uint32_t{ZAN_ERROR_INVALID_MODE});
+  }
 }
 
 // ---- Templates and operand templates ----
@@ -370,6 +395,12 @@ TEST(FlagRecords, TheDecodedRecordTellsWhichFlagsAreReadWrittenAndLeftUndefined)
     const std::string want = std::string(c.must_write ? "MUST-WRITE " : "") + (c.may_write ? "MAY-WRITE " : "") +
                              c.actions + "\n\tFlags read: " + c.read_set + "\n\tFlags written: " + c.written_set;
     EXPECT_EQ(printed, want);
+
+    // It appends after the text already there; the room is what is free after that text.
+    char appended[512] = "flags: ";
+    const int32_t room = zan_inst_flags_print(r, appended, sizeof appended - 7);
+    EXPECT_EQ(appended, "flags: " + want);
+    EXPECT_EQ(room, static_cast<int32_t>(sizeof appended - 7 - want.size()));
   }
 }
 
