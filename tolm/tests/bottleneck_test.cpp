@@ -3,7 +3,9 @@
 // port figures count the iterations they divide by. Neither may depend on where the run stopped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,51 @@ TEST_F(Bottleneck, PortFiguresCountTheIterationsTheyDivideBy) {
   int64_t uops = 0;
   for (int64_t s : a.insts[0].PortStats) uops += s;
   EXPECT_EQ(uops, a.result.measuredIterations);
+}
+
+// The port figures as the report prints them, port by port: "| Cycles |  0.5     0.0  |  0.0  | ..."
+// read as ports 0 to 7 and the divider.
+struct PrintedPorts {
+  std::vector<double> ports;
+  double divider = 0;
+};
+
+PrintedPorts printedPorts(const std::string& report) {
+  const size_t at = report.find("| Cycles |");
+  EXPECT_NE(at, std::string::npos) << report;
+  std::istringstream cells(report.substr(at + 10, report.find('\n', at) - at - 10));
+  std::vector<double> values;  // 0, DV, 1, 2, D, 3, D, 4, 5, 6, 7
+  std::string cell;
+  while (cells >> cell) {
+    if (cell != "|") values.push_back(std::stod(cell));
+  }
+  EXPECT_EQ(values.size(), 11u) << report;
+  values.resize(11);
+  return {{values[0], values[2], values[3], values[5], values[7], values[8], values[9], values[10]}, values[1]};
+}
+
+// What the report prints is what the counters hold over the iterations they count, not over the
+// loop count less the warm-up; the one-uop loop, which retires four iterations a cycle, tells the
+// two apart in the printed figures (0.25 against 0.26 a port: 0.2, not 0.3).
+TEST_F(Bottleneck, PrintedPortFiguresDivideByTheIterationsCounted) {
+  bool differs = false;
+  for (const Loop& loop : kLoops) {
+    SCOPED_TRACE(std::string(loop.name) + " on " + loop.model);
+    const Analysis a = Analyse(block(loop), nullptr);
+    const PrintedPorts printed = printedPorts(report(a));
+    const double measured = static_cast<double>(a.result.measuredIterations);
+    const double afterWarmup = static_cast<double>(a.result.loopCount - constants::configKnobs.Warmup);
+    for (size_t p = 0; p < printed.ports.size(); ++p) {
+      int64_t uops = 0;
+      for (const inst::Inst& in : a.insts) uops += p < in.PortStats.size() ? in.PortStats[p] : 0;
+      EXPECT_NEAR(printed.ports[p], uops / measured, 0.05 + 1e-9) << "port " << p;
+      differs = differs || std::abs(printed.ports[p] - uops / afterWarmup) > 0.05 + 1e-9;
+    }
+    int64_t divider = 0;
+    for (const inst::Inst& in : a.insts) divider += in.DivUnitStats;
+    EXPECT_NEAR(printed.divider, divider / measured, 0.05 + 1e-9) << "divider";
+  }
+  EXPECT_TRUE(differs) << "no loop tells the two divisors apart in the printed figures";
 }
 
 // The label is the loop's, not the run's: the same loop run far longer, past the point where every

@@ -54,7 +54,11 @@ TEST(Bottleneck, Rules) {
       {"a chain within 5%", {3.15, 0.25, 3.0, 1.0, 0, false}, "Dependency chains"},
       {"a port", {3.0, 1.5, 0, 3.0, 0, false}, "Backend"},
       {"a port within 5%", {3.15, 1.5, 0, 3.0, 0, false}, "Backend"},
+      {"just past 5% of the front end, a chain explains it", {3.0, 2.75, 3.0, 1.0, 0, false}, "Dependency chains"},
+      {"just past 5% of the front end, a port explains it", {2.12, 2.0, 0, 2.12, 0, false}, "Backend"},
       {"the divider", {12.0, 0.5, 4.0, 2.0, 12.0, false}, "Backend"},
+      {"the divider, a chain within 5% below it", {12.0, 0.5, 11.5, 2.0, 12.0, false}, "Backend"},
+      {"a chain, the divider within 5% below it", {12.0, 0.5, 12.0, 2.0, 11.5, false}, "Dependency chains"},
       {"a chain longer than the busiest port", {6.0, 1.0, 6.0, 4.0, 0, false}, "Dependency chains"},
       {"a port busier than the chain", {5.0, 1.25, 3.0, 5.0, 0, false}, "Backend"},
       {"a chain as long as the busiest port", {1.0, 0.75, 1.0, 1.0, 0, false}, "Dependency chains"},
@@ -126,6 +130,23 @@ TEST(Report, FullFormLayout) {
       "There was an unsupported instruction(s), it was not accounted in Analysis.",
   };
   EXPECT_EQ(out, want);
+}
+
+// The per-iteration figures divide by the iterations the counters hold, which a run that ends with
+// iterations still retiring makes more than the loop count less the warm-up.
+TEST(Report, PerIterationFiguresDivideByTheIterationsCounted) {
+  std::vector<inst::Inst> insts = {makeInst(0, "DIV ECX", 26, 1)};
+  insts[0].PortStats[0] = 520;
+  insts[0].DivUnitStats = 312;
+  insts[0].LoadUnitStats[0] = 52;
+  ReportInputs in = inputs(true);
+  in.blockThroughput = 10.0;
+  in.loopCount = 60;  // 50 after the warm-up
+  in.measuredIterations = 52;
+  const auto out = lines(ReportText(in, insts));
+  ASSERT_GE(out.size(), 10u);
+  EXPECT_EQ(out[9], "| Cycles | 10.0     6.0  |  0.0  |  0.0     1.0  |  0.0     0.0  |  0.0  |  0.0  |  0.0  |  0.0  |");
+  EXPECT_EQ(out[3], "Block Throughput: 10.00 Cycles       Throughput Bottleneck: Backend");
 }
 
 TEST(Report, ReducedFormStartsWithEmptyLineAndEndsWithTotal) {
