@@ -129,7 +129,7 @@ std::pair<bool, bool> BackEnd::RunBE(int64_t cycle, bool converged) {
     if (canStop(*head)) return {true, true};
     idq_->GetNext();
     if (!head->microFused) allocBudget_ -= head->UopCount();
-    if (head->I->IsMoveEliminated()) head->ZeroUops();
+    if (head->I->IsMoveEliminated()) head->EliminateOwnUops();
     prepareAndAlloc(*head, cycle);
     lastAllocatedIteration_ = head->loopCount;
     runObj* r;

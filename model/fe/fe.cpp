@@ -14,6 +14,7 @@ FrontEnd::FrontEnd(const arch::ArchKnobs& knobs, frag::Frags& frags, inst::SseAv
   storeDataUop_ = frags_.Pool().Intern({k_.StoreDataPorts});
   storeAddressUop_ = frags_.Pool().Intern({k_.StoreAddressPorts});
   storeComplexAddressUop_ = frags_.Pool().Intern({k_.StoreComplexAddressPorts});
+  syncUop_ = frags_.Pool().Intern({SyncUop()});
 }
 
 void FrontEnd::InitFE(std::vector<inst::Inst>* insts, frag::FragQueue* idq, int64_t maxLoopCount) {
@@ -134,7 +135,9 @@ Frag* FrontEnd::createOpFrag(inst::Inst& in, int64_t iteration) {
     }
     uops = frags_.Pool().Intern(scratch_);
   }
-  return frags_.CreateFrag(frag::TYPE_OP, &in, iteration, uops, in.Lat, uops->empty(), false);
+  Frag* op = frags_.CreateFrag(frag::TYPE_OP, &in, iteration, uops, in.Lat, uops->empty(), false);
+  if (sync) op->syncUop = syncUop_;
+  return op;
 }
 
 void FrontEnd::createLdFrags(inst::Inst& in, Frag* op, int64_t iteration) {
@@ -234,7 +237,7 @@ std::pair<bool, bool> FrontEnd::espTrackingHandler(inst::Inst& in) {
     espOffset_ = 0;
   }
   if (sync && !in.EspSyncUopFlag) {
-    in.Lat += 1;
+    in.Lat += frag::kSyncUopLatency;
     in.EspSyncUopFlag = true;
   }
   return {stackOp, sync};

@@ -86,6 +86,7 @@ class FrontEnd {
   const frag::UopList* storeDataUop_;
   const frag::UopList* storeAddressUop_;
   const frag::UopList* storeComplexAddressUop_;
+  const frag::UopList* syncUop_;  // the sync uop alone, what an eliminated move keeps of it
   // Fragments of the occurrence being issued; reused so issuing allocates nothing per instruction.
   std::vector<frag::Frag*> loads_, stores_;
   frag::UopList scratch_;

@@ -96,6 +96,7 @@ Frag* Frags::CreateFrag(FragType t, inst::Inst* in, int64_t iteration, const Uop
   f.SwitchStateTime = {};
   f.FirstUopDispatchCycle = 0;
   f.BeginningOfMessage = beginning;
+  f.syncUop = nullptr;
   f.bypassClass = Frag::kBypassUnknown;
   f.chainDone = 0;
   f.issuedBefore = -1;
@@ -118,6 +119,16 @@ void Frag::SetState(FragState s, int64_t cycle, std::string note) {
 void Frag::ZeroUops() {
   Uops = owner->Pool().Empty();
   owner->UpdateTracedUops(*this, 0);
+}
+
+void Frag::EliminateOwnUops() {
+  if (syncUop == nullptr) {
+    ZeroUops();
+    return;
+  }
+  Uops = syncUop;
+  Lat = kSyncUopLatency;
+  owner->UpdateTracedUops(*this, UopCount());
 }
 
 std::string Frag::String() const {

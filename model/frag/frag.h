@@ -25,6 +25,9 @@ const char* TypeName(int64_t type);
 
 using itypes::UopList;
 
+// The cycle a stack-pointer sync uop adds to the latency of the instruction it goes in front of.
+inline constexpr int64_t kSyncUopLatency = 1;
+
 // Interned uop lists. Fragments of the same instruction carry the same lists iteration after
 // iteration, so each fragment holds a pointer to one shared copy instead of its own nested vectors.
 class UopPool {
@@ -102,6 +105,9 @@ struct Frag {
   std::array<int64_t, 7> SwitchStateTime{};
   int64_t FirstUopDispatchCycle = 0;
   bool BeginningOfMessage = false;
+  // The stack-pointer sync uop the front end put in front of the instruction's own uops, as a list
+  // of its own; null without one.
+  const UopList* syncUop = nullptr;
   Frags* owner = nullptr;
   // The uop count the trace shows: the count at creation, or 0 once the uops are cleared.
   int64_t tracedUopCount = 0;
@@ -126,6 +132,9 @@ struct Frag {
   inline void SetState(FragState s, int64_t cycle);
   void SetState(FragState s, int64_t cycle, std::string note);
   void ZeroUops();
+  // An eliminated move: its own uops are cleared, and with them its latency. A sync uop in front of
+  // them is not the move's: it stays and runs, for its own cycle.
+  void EliminateOwnUops();
   std::string String() const;
 
   void WaitFor(Frag* producer, int64_t overhead);

@@ -4,9 +4,10 @@
 #include <deque>
 #include <memory>
 
-#include "model/be/be.h"
-#include "model/tests/fixture.h"
 #include "infra/platform/expect_fatal.h"
+#include "model/be/be.h"
+#include "model/fe/fe.h"
+#include "model/tests/fixture.h"
 
 namespace tolm::testing_fixture {
 namespace {
@@ -165,6 +166,48 @@ TEST(BackEndAllocation, EliminatedMoveIsChargedThenSkipsExecution) {
   EXPECT_EQ(t[frag::SREADY], -1);
   EXPECT_EQ(t[frag::DISPATCHED], -1);
   EXPECT_EQ(t[frag::EXECUTED], 0);
+}
+
+// The stack-pointer sync uop in front of a move belongs to the tracking, not to the move: the move's
+// own uop is dropped and costs no latency, the sync uop is dispatched and its cycle is what a reader
+// of the destination waits for.
+TEST(BackEndAllocation, EliminatedMoveKeepsItsSyncUop) {
+  const itypes::PortList alu = {0, 1, 5, 6};
+  const struct {
+    bool sync;
+    int64_t budget;  // after cycle 0: charged with every uop the front end issued
+    int64_t uops, lat;
+    int64_t dispatched, executed;  // the move's; -1: never
+    int64_t readerDispatched;
+  } cases[] = {
+      {false, 2, 0, 1, -1, 0, 1},
+      {true, 1, 1, 1, 1, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sync ? "with a sync uop" : "without");
+    BackEndHarness h;
+    h.start();
+    I mov("mov rbp, rsp", c.sync ? 2 : 1, {alu});
+    mov.src({RSP}).dst({RBP});
+    mov.f.moveEliminationInstr = true;
+    // As the front end makes it: the sync uop in front, the instruction's latency raised by its cycle.
+    Frag* m = h.push(h.inst(mov), frag::TYPE_OP, c.sync ? UopList{fe::SyncUop(), alu} : UopList{alu}, c.sync ? 2 : 1);
+    if (c.sync) m->syncUop = h.frags.Pool().Intern({fe::SyncUop()});
+    Frag* reader = h.push(h.inst(Add(RCX, RBP)), frag::TYPE_OP, {{0}}, 1);
+    h.cycle(0);
+    EXPECT_EQ(h.be->AllocBudget(), c.budget);
+    EXPECT_EQ(m->UopCount(), c.uops);
+    EXPECT_EQ(h.store.Frag(m->id)->UopCount, c.uops);
+    if (c.sync) {
+      EXPECT_EQ(m->GetUops(), (UopList{fe::SyncUop()}));
+      EXPECT_EQ(m->Lat, c.lat);
+    }
+    for (int cy = 1; cy < 6; ++cy) h.cycle(cy);
+    auto t = h.timeline(m);
+    EXPECT_EQ(t[frag::DISPATCHED], c.dispatched);
+    EXPECT_EQ(t[frag::EXECUTED], c.executed);
+    EXPECT_EQ(h.timeline(reader)[frag::DISPATCHED], c.readerDispatched);
+  }
 }
 
 TEST(BackEndAllocation, VariableBlendWaitsForAFullWidthCycle) {

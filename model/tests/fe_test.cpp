@@ -224,6 +224,33 @@ TEST(FrontEnd, ReadingTheStackPointerAfterAPushNeedsASyncUopOnce) {
   EXPECT_EQ(frags[9]->GetUops(), (frag::UopList{fe::SyncUop()}));
 }
 
+// The back end must tell the sync uop from the instruction's own uops (an eliminated move drops only
+// its own): the operation fragment names the sync uop it starts with.
+TEST(FrontEnd, OperationFragmentNamesItsSyncUop) {
+  FrontEndHarness h;
+  I mov("mov rbp, rsp", 1, {{0, 1, 5, 6}});
+  mov.src({RSP}).dst({RBP});
+  mov.f.moveEliminationInstr = true;
+  I addRsp("add rsp, 8", 1, {{0, 1, 5, 6}});
+  addRsp.src({RSP}).dst({RSP});
+  h.init({stackOp(-8), mov, addRsp}, 2);
+  h.fe->RunFE(0, false);
+  h.fe->RunFE(1, false);
+  auto frags = h.drain();
+  // per iteration: push op, store data, store address; mov op; add op
+  ASSERT_EQ(frags.size(), 10u);
+  for (int it = 0; it < 2; ++it) {
+    SCOPED_TRACE(it);
+    Frag* const* f = &frags[static_cast<size_t>(5 * it)];
+    EXPECT_EQ(f[0]->syncUop, nullptr);
+    ASSERT_NE(f[3]->syncUop, nullptr);
+    EXPECT_EQ(*f[3]->syncUop, (frag::UopList{fe::SyncUop()}));
+    EXPECT_EQ(f[3]->GetUops(), (frag::UopList{fe::SyncUop(), {0, 1, 5, 6}}));
+    EXPECT_EQ(f[3]->Lat, 2);
+    EXPECT_EQ(f[4]->syncUop, nullptr);
+  }
+}
+
 TEST(FrontEnd, WritingTheStackPointerResetsTheOffset) {
   FrontEndHarness h;
   I writer("mov rsp, rbp", 1, {{0, 1, 5, 6}});

@@ -188,6 +188,50 @@ TEST(Driver, MacroFusedPairKeepsTheBranchUopsInEveryIteration) {
   EXPECT_EQ(o.insts[1].PortStats[0] + o.insts[1].PortStats[1] + o.insts[1].PortStats[5], 0);
 }
 
+// push; X; add rsp, 8: X reads the stack pointer the push moved, so it gets the sync uop (on the
+// four ALU ports) every iteration. An eliminated move runs the sync uop alone, another instruction
+// runs it besides its own; an eliminated move that does not read the stack pointer runs nothing.
+TEST(Driver, SyncUopOfAnEliminatedMoveStillRuns) {
+  I push("push rax", 1, {{2, 3, 7}, {4}}, 8);
+  push.f.pushPopCallRet = true;
+  push.f.espOffset = -8;
+  push.src({RAX, RSP}).dst({RSP});
+  I addRsp("add rsp, 8", 1, {{0, 1, 5, 6}});
+  addRsp.src({RSP}).dst({RSP});
+  auto move = [](const char* text, int64_t src) {
+    I m(text, 1, {{0, 1, 5, 6}});
+    m.src({src}).dst({RBP});
+    m.f.moveEliminationInstr = true;
+    return m;
+  };
+  I lea("lea rbp, [rsp]", 1, {{1, 5}});
+  lea.mem({RSP}).dst({RBP});
+  const struct {
+    const char* name;
+    I x;
+    bool sync;
+    int64_t perIteration;  // the uops X dispatches per iteration, all on ALU ports
+  } cases[] = {
+      {"mov rbp, rsp", move("mov rbp, rsp", RSP), true, 1},
+      {"lea rbp, [rsp]", lea, true, 2},
+      {"mov rbp, rbx", move("mov rbp, rbx", RBX), false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto o = Simulate({push, c.x, addRsp});
+    const inst::Inst& x = o.insts[1];
+    EXPECT_EQ(x.EspSyncUopFlag, c.sync);
+    int64_t dispatched = 0;
+    for (int p : {0, 1, 5, 6}) dispatched += x.PortStats[static_cast<size_t>(p)];
+    int64_t all = 0;
+    for (int64_t s : x.PortStats) all += s;
+    EXPECT_EQ(all, dispatched);
+    // The push's store data runs once per iteration on port 4.
+    EXPECT_EQ(dispatched, c.perIteration * o.insts[0].PortStats[4]);
+    EXPECT_GT(o.insts[0].PortStats[4], 0);
+  }
+}
+
 // The figures the report decides the bottleneck from, over the iterations the block throughput
 // is measured over: the front end's issue slots over the width, and the cycles per iteration the
 // latency chains alone would take. A converged run, so iterations run ahead of those retired.

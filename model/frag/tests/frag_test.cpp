@@ -60,6 +60,33 @@ TEST_F(FragFixture, SetUopsKeepsTheTracedCountAndZeroUopsClearsIt) {
   EXPECT_EQ(store.Frag(f->id)->UopCount, 0);
 }
 
+TEST_F(FragFixture, EliminatingAMoveKeepsOnlyItsSyncUop) {
+  const UopList* sync = frags.Pool().Intern({{0, 1, 5, 6}});
+  const struct {
+    bool sync;
+    UopList left;
+    int64_t lat;
+  } cases[] = {
+      {false, {}, 3},                           // no uop, and the latency is never waited for
+      {true, {{0, 1, 5, 6}}, kSyncUopLatency},  // the sync uop's own cycle
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sync);
+    Frag* f = frags.CreateFrag(TYPE_OP, &in, 0, UopList{{0, 1, 5, 6}, {0, 1, 5, 6}}, 3, false, false);
+    if (c.sync) f->syncUop = sync;
+    f->SetState(ALLOC, 0);
+    f->EliminateOwnUops();
+    EXPECT_EQ(f->GetUops(), c.left);
+    EXPECT_EQ(f->Lat, c.lat);
+    EXPECT_EQ(store.Frag(f->id)->UopCount, static_cast<int64_t>(c.left.size()));
+    frags.Release(f);
+  }
+  // A recycled record does not keep the sync uop of its last use.
+  Frag* again = frags.CreateFrag(TYPE_OP, &in, 1, UopList{{0}}, 1, false, false);
+  EXPECT_EQ(again->syncUop, nullptr);
+  EXPECT_EQ(frags.PeakLive(), 1);
+}
+
 TEST_F(FragFixture, ReadyNeedsEveryProducerDispatchedAndItsLatencyElapsed) {
   Frag* consumer = frags.CreateFrag(TYPE_OP, &in, 0, UopList{{0}}, 1, false, false);
   EXPECT_TRUE(consumer->Ready(0));
