@@ -12,7 +12,7 @@ tolm=${1:-$root/build/tolm/tolm}
 fix=${2:-/tmp/tolm-fixtures}
 [ -f "$fix/real1k.bin" ] || python3 "$root/bench/fixtures.py" "$fix"
 trace=$(mktemp)
-trap 'rm -f "$trace" "$trace.div"' EXIT
+trap 'rm -f "$trace" "$trace.div" "$trace.nop"' EXIT
 
 measure() {  # label, command...
   local label=$1
@@ -39,4 +39,11 @@ printf '%-44s %8s cycles\n' "  block throughput" \
 measure "tolm -trace-cycle-count 10000, 100 FBLD" "$tolm" -trace "$trace" -trace-cycle-count 10000 \
   "$fix/unsupported100.bin"
 printf '%-44s %8.1f MB\n' "  trace file written" "$(echo "$(stat -c %s "$trace") / 1048576" | bc -l)"
+measure "tolm, 100 FBLD, no trace" "$tolm" "$fix/unsupported100.bin"
+# For scale: 100 NOPs converge after 52 iterations (5,200 fragments), where the FBLD block, whose
+# instructions take no issue or allocation slot, issues and allocates all 600 iterations (60,000
+# fragments) in its first cycle and never converges.
+python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex("BB6F000000646790" + "90" * 100 + "BBDE000000646790"))' \
+  >"$trace.nop"
+measure "tolm, 100 one-byte NOPs" "$tolm" "$trace.nop"
 rm -f "$trace.time" "$trace.err"

@@ -1,6 +1,7 @@
 #include "stats/pt/pt.h"
 
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,14 @@ void beautify(std::string& row) {
 template <typename Sink>
 void TraceWriter::render(const TraceStore& store, int64_t loopCount, double blockThroughput, Sink&& put) const {
   const int64_t width = windowEnd_ - windowStart_;
+  // Every instruction row is the same empty grid.
+  const std::string emptyLine = createEmptyLine(width);
+  static const fragData unknown{};
+  auto fragOf = [&store](int64_t id) {
+    const fragData* frag = store.Frag(id);
+    return frag != nullptr ? frag : &unknown;
+  };
+  // The cells of each fragment that gets a row; a bogus fragment gets none, so it has no cells.
   std::unordered_map<int64_t, std::string> rows;
   std::vector<int64_t> fragOrder;
   for (const eventData& e : store.Events()) {
@@ -62,10 +71,10 @@ void TraceWriter::render(const TraceStore& store, int64_t loopCount, double bloc
     auto [it, isNew] = rows.try_emplace(e.FragId);
     if (isNew) {
       fragOrder.push_back(e.FragId);
-      it->second = createEmptyLine(width);
+      if (!fragOf(e.FragId)->Bogus) it->second = emptyLine;
     }
     // An event without a name leaves its cell as it was.
-    if (e.Event == nullptr || e.Event[0] == '\0') continue;
+    if (e.Event == nullptr || e.Event[0] == '\0' || it->second.empty()) continue;
     it->second[static_cast<size_t>(e.Cycle - windowStart_)] = stateLetter(e.Event);
   }
 
@@ -73,17 +82,18 @@ void TraceWriter::render(const TraceStore& store, int64_t loopCount, double bloc
   for (int64_t i = 0; i < width / 10; ++i) ruler += "0123456789";
   put(platform::Format("it|in|Dissasembly                                       :%s\n", ruler.c_str()));
 
-  static const fragData unknown{};
+  // The cells go out as they are, behind their formatted head: formatting a row of up to 10,000
+  // cells would copy it twice more (once to measure it).
   bool first = true;
   int64_t lastInst = 0;
   for (int64_t id : fragOrder) {
-    const fragData* frag = store.Frag(id);
-    if (frag == nullptr) frag = &unknown;
+    const fragData* frag = fragOf(id);
     if (first || frag->InstId != lastInst) {
       const instData* inst = store.Inst(frag->InstId);
-      put(platform::Format("%s%2ld|%2ld|%-50s:%s\n", "", static_cast<long>(frag->Iteration),
-                           static_cast<long>(frag->InstId), inst ? inst->Op.c_str() : "",
-                           createEmptyLine(width).c_str()));
+      put(platform::Format("%2ld|%2ld|%-50s:", static_cast<long>(frag->Iteration), static_cast<long>(frag->InstId),
+                           inst ? inst->Op.c_str() : ""));
+      put(emptyLine);
+      put("\n");
     }
     first = false;
     lastInst = frag->InstId;
@@ -91,8 +101,10 @@ void TraceWriter::render(const TraceStore& store, int64_t loopCount, double bloc
     std::string& row = rows[id];
     beautify(row);
     std::string label = platform::Format("    %s (%ld uops)", frag->T, static_cast<long>(frag->UopCount));
-    put(platform::Format("%s%2ld|%2ld|%-50s:%s%s\n", "", static_cast<long>(frag->Iteration),
-                         static_cast<long>(frag->InstId), label.c_str(), row.c_str(), ""));
+    put(platform::Format("%2ld|%2ld|%-50s:", static_cast<long>(frag->Iteration), static_cast<long>(frag->InstId),
+                         label.c_str()));
+    put(row);
+    put("\n");
     // A row is written once; its cells are not needed again.
     std::string().swap(row);
   }
@@ -102,15 +114,15 @@ void TraceWriter::render(const TraceStore& store, int64_t loopCount, double bloc
 
 std::string TraceWriter::Text(const TraceStore& store, int64_t loopCount, double blockThroughput) const {
   std::string text;
-  render(store, loopCount, blockThroughput, [&](const std::string& line) { text += line; });
+  render(store, loopCount, blockThroughput, [&](std::string_view part) { text += part; });
   return text;
 }
 
 void TraceWriter::Show(const TraceStore& store, int64_t loopCount, double blockThroughput) const {
   if (out_ == nullptr) return;
-  // Written line by line as rendered: the whole text of a wide window never sits in memory.
+  // Written as rendered: the whole text of a wide window never sits in memory.
   render(store, loopCount, blockThroughput,
-         [&](const std::string& line) { std::fwrite(line.data(), 1, line.size(), out_); });
+         [&](std::string_view part) { std::fwrite(part.data(), 1, part.size(), out_); });
 }
 
 }  // namespace tolm::pt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "stats/pt/pt.h"
 
 namespace tolm::pt {
@@ -70,6 +72,48 @@ TEST(TraceWriter, ThreeInstructionLoop) {
   EXPECT_EQ(out[5], " 0| 2|" + pad50("JNZ 0x0") + ":" + createEmptyLine(30));
   EXPECT_EQ(out[6], "Loop Count:7");
   EXPECT_EQ(out[7], "Block throughput: 1.250000");
+}
+
+// A fragment without uops (the operation part of a POP beside its load, an unsupported form) gets
+// no row; the fragments around it keep theirs, and the file gets the same text as Text.
+TEST(TraceWriter, BogusFragmentsBesideRowsAndTheFileMatchesTheText) {
+  TraceStore store(20);
+  store.AddInst(0, "POP RBX");
+  store.AddInst(1, "FBLD ST, TBYTE PTR [RSI]");
+  store.AddFrag(0, 0, 0, 1, "TYPE_LOAD", false);
+  store.AddFrag(1, 0, 0, 0, "TYPE_OP", true);
+  store.AddFrag(2, 1, 0, 0, "TYPE_OP", true);
+  store.AddFrag(3, 0, 1, 1, "TYPE_LOAD", false);
+  const struct {
+    int64_t frag, cycle;
+    const char* event;
+  } events[] = {
+      {0, 1, "ALLOC"},    {1, 1, "ALLOC"},      {2, 1, "ALLOC"},   {3, 2, "ALLOC"},   {1, 2, "EXECUTED"},
+      {0, 3, "SREADY"},   {2, 3, "EXECUTED"},   {0, 4, "DISPATCHED"}, {3, 5, "SREADY"}, {0, 8, "EXECUTED"},
+      {1, 9, "RETIRED"},  {0, 9, "RETIRED"},    {2, 9, "RETIRED"}, {0, 10, "POST_RETIRED"},
+  };
+  for (auto& e : events) store.AddEvent(e.frag, e.cycle, e.event, "");
+  TraceWriter w;
+  w.SetMaxCycleCount(20);
+  const std::string text = w.Text(store, 3, 0.5);
+  auto out = lines(text);
+  ASSERT_EQ(out.size(), 8u);
+  EXPECT_EQ(out[1], " 0| 0|" + pad50("POP RBX") + ":" + createEmptyLine(20));
+  EXPECT_EQ(out[2], " 0| 0|" + pad50("    TYPE_LOAD (1 uops)") + ":" + " A-sdeeewRp         ");
+  EXPECT_EQ(out[3], " 0| 1|" + pad50("FBLD ST, TBYTE PTR [RSI]") + ":" + createEmptyLine(20));
+  EXPECT_EQ(out[4], " 1| 0|" + pad50("POP RBX") + ":" + createEmptyLine(20));
+  EXPECT_EQ(out[5], " 1| 0|" + pad50("    TYPE_LOAD (1 uops)") + ":" + "  A--s--------------");
+
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  w.SetOutput(file);
+  w.Show(store, 3, 0.5);
+  std::rewind(file);
+  std::string written;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) written.append(buffer, n);
+  std::fclose(file);
+  EXPECT_EQ(written, text);
 }
 
 TEST(TraceWriter, WindowCutsEventsAndRulerCoversWholeTensOnly) {
