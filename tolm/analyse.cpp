@@ -67,7 +67,9 @@ void analyseBlock(const Bytes& block) {
   }
   Analysis a = Analyse(block, store ? &*store : nullptr);
   if (store) {
+    BeginTrace();
     writer.Show(*store, a.result.loopCount, a.result.blockThroughput);
+    EndTrace();
     if (store->Cut()) {
       std::fprintf(stderr, "NOTE: the trace shows the first %lld fragments only: a trace holds at most %lld cells\n",
                    static_cast<long long>(store->MaxFrags()), static_cast<long long>(pt::kMaxTraceCells));

@@ -1,6 +1,7 @@
 #include "tolm/run.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,36 +50,32 @@ std::string lowerFirst(std::string reason) {
   return reason;
 }
 
-// A trace that goes to a regular file is written to a file of its own beside that name and renamed
-// into place once whole, so that runs sharing one trace path leave one run's whole trace, never a
-// mix of several. The name itself is opened at once, as before: it is made if missing, a name that
-// cannot be written is refused up front, and a run that ends without a trace leaves it empty.
-struct PendingTrace {
-  int named = -1;          // the trace's own name, open for writing
-  std::string temporary;   // the file the trace is written to; empty when it is written in place
-  std::string target;      // what `temporary` is renamed to: the name, through any symbolic links
+// The trace file. A regular file of its own (not also standard output or error) is written in
+// place, so its links, owner and permissions stay, under an exclusive lock on the file: the run
+// empties it under the lock when it starts, and when its trace is ready it takes the lock, empties it
+// again (another run may have written its trace meanwhile), writes the whole trace and lets the lock
+// go. Runs that share a trace path thus leave one run's whole trace, never a mix, and a run cut short
+// leaves the file empty or with part of its own trace, never an earlier run's. Anything else (a
+// device, a pipe, /dev/stdout) is written in place as it is.
+struct TraceLock {
+  int fd = -1;           // the file's own descriptor beside runState.traceFile's: holds the lock
+  bool writing = false;  // the lock is held and the file holds this run's trace, whole or not
 };
-PendingTrace pendingTrace;
+TraceLock traceLock;
 
-// The file the trace is written to before it takes its name; null when it cannot be made there (a
-// directory that takes no new file), and the trace is then written in place.
-std::FILE* besideName(const std::string& path, const struct stat& named) {
-  std::error_code error;
-  std::string target = std::filesystem::canonical(path, error).string();
-  if (error) return nullptr;
-  std::string temporary = target + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  // The file that replaces the name keeps its permissions.
-  std::FILE* file = fchmod(fd, named.st_mode & 07777) == 0 ? fdopen(fd, "w") : nullptr;
-  if (file == nullptr) {
-    close(fd);
-    unlink(temporary.c_str());
-    return nullptr;
+// Takes (LOCK_EX) or lets go (LOCK_UN) of the trace file's lock. A file system that keeps no locks
+// still gets the trace: the lock only keeps runs sharing the file apart.
+void lockTrace(int operation) {
+  while (flock(traceLock.fd, operation) != 0 && errno == EINTR) {
   }
-  pendingTrace.temporary = std::move(temporary);
-  pendingTrace.target = std::move(target);
-  return file;
+}
+
+bool emptyTrace(int fd) {
+  int done;
+  do {
+    done = ftruncate(fd, 0);
+  } while (done != 0 && errno == EINTR);
+  return done == 0;
 }
 
 // The trace file cannot be opened: said on standard output, with the system's reason, and the run
@@ -97,6 +94,7 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
       return;
     }
   }
+  // Not O_TRUNC: the file is emptied under its lock, never while another run writes its trace.
   int fd;
   do {
     fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -113,59 +111,51 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
     struct stat stream {};
     shared = shared || (fstat(standard, &stream) == 0 && stream.st_dev == named.st_dev && stream.st_ino == named.st_ino);
   }
-  std::FILE* file = regular && !shared ? besideName(path, named) : nullptr;
-  if (file != nullptr) {
-    pendingTrace.named = fd;
-  } else {
-    // In place: a device or a pipe (/dev/stdout) is written as it is, a regular file emptied first.
-    if ((regular && ftruncate(fd, 0) != 0) || (file = fdopen(fd, "w")) == nullptr) {
+  if (regular && !shared) {
+    traceLock.fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (traceLock.fd < 0) {
       couldNotOpen(path);
       close(fd);
       return;
     }
+    lockTrace(LOCK_EX);
+  }
+  const bool emptied = !regular || emptyTrace(fd);
+  if (traceLock.fd >= 0) lockTrace(LOCK_UN);
+  std::FILE* file = emptied ? fdopen(fd, "w") : nullptr;
+  if (file == nullptr) {
+    couldNotOpen(path);
+    close(fd);
+    if (traceLock.fd >= 0) close(traceLock.fd);
+    traceLock.fd = -1;
+    return;
   }
   runState.traceFile = file;
   runState.traceWindow = cycleCount > 0 ? cycleCount : kDefaultTraceCycleCount;
 }
 
-// A run that ends without its trace leaves the trace's name empty, as it leaves it when it stops
-// before the trace is written; the file written beside it goes. Makes no allocation: it also runs
-// when memory has run out.
-void abandonTrace() {
-  if (!pendingTrace.temporary.empty()) {
-    unlink(pendingTrace.temporary.c_str());
-    pendingTrace.temporary.clear();
-    if (ftruncate(pendingTrace.named, 0) != 0) {
-      // Nothing more can be done: the run already ends with its own message.
-    }
+// Closes the trace file. A trace this run had begun to write and did not finish goes, so that a run
+// that ends without its trace leaves the name empty; with the lock held, nothing of another run's is
+// lost. Makes no allocation: it also runs when memory has run out.
+void closeTrace() {
+  // Closed first: what stdio still holds must not reach the file after it is emptied.
+  if (runState.traceFile != nullptr) std::fclose(runState.traceFile);
+  runState.traceFile = nullptr;
+  if (traceLock.writing && !emptyTrace(traceLock.fd)) {
+    // Nothing more can be done: the run already ends with its own message.
   }
-  if (pendingTrace.named >= 0) close(pendingTrace.named);
-  pendingTrace.named = -1;
+  traceLock.writing = false;
+  // Closing the last descriptor of the file lets its lock go.
+  if (traceLock.fd >= 0) close(traceLock.fd);
+  traceLock.fd = -1;
 }
 
 // Memory that runs out anywhere ends the run as a fatal condition does, never as an abort. The
 // handler prints without allocating: the allocation that failed would fail again.
 [[noreturn]] void outOfMemory() {
   platform::LogLine(kOutOfMemory);
-  abandonTrace();
+  closeTrace();
   std::exit(1);
-}
-
-// Closes the trace file; a trace that is `complete` takes its name, any other is abandoned.
-void closeTrace(bool complete) {
-  if (runState.traceFile != nullptr) std::fclose(runState.traceFile);
-  runState.traceFile = nullptr;
-  if (!complete || pendingTrace.temporary.empty()) {
-    abandonTrace();
-    return;
-  }
-  if (std::rename(pendingTrace.temporary.c_str(), pendingTrace.target.c_str()) != 0) {
-    const std::string reason = lowerFirst(std::strerror(errno));
-    abandonTrace();
-    platform::Fatal("FATAL: could not write the trace: " + reason);
-  }
-  pendingTrace.temporary.clear();
-  abandonTrace();
 }
 
 // A report or trace that did not reach its file (a full disk, a closed pipe) must not end as a
@@ -184,6 +174,22 @@ void checkWritten(std::FILE* stream, const char* what) {
 
 }  // namespace
 
+void BeginTrace() {
+  if (runState.traceFile == nullptr || traceLock.fd < 0) return;
+  lockTrace(LOCK_EX);
+  traceLock.writing = true;
+  // Nothing of this run's is in the file yet, so its offset is still 0.
+  if (!emptyTrace(traceLock.fd)) {
+    platform::Fatal("FATAL: could not write the trace: " + lowerFirst(std::strerror(errno)));
+  }
+}
+
+void EndTrace() {
+  checkWritten(runState.traceFile, "trace");
+  traceLock.writing = false;
+  closeTrace();
+}
+
 int Run(int argc, char** argv) {
   std::set_new_handler(outOfMemory);
   // The local time zone is read now, while memory is certainly there for it.
@@ -197,7 +203,7 @@ int Run(int argc, char** argv) {
     platform::LogLine(kOutOfMemory);
   }
   // A run that ended before its trace was whole.
-  closeTrace(false);
+  closeTrace();
   return status;
 }
 
@@ -224,7 +230,7 @@ int run(int argc, char** argv) {
   if (flags.Args().size() != 1) {
     std::fflush(stdout);
     std::fputs((VersionLine() + UsageText(flags)).c_str(), stderr);
-    closeTrace(false);
+    closeTrace();
     return 1;
   }
 
@@ -235,7 +241,7 @@ int run(int argc, char** argv) {
   runState.inputFile = flags.Args()[0];
   std::optional<Bytes> block = readCode(runState.inputFile, kMaxBlockBytes);
   if (!block) {
-    closeTrace(false);
+    closeTrace();
     return 1;
   }
   // The simulation needs at least one instruction.
@@ -243,8 +249,6 @@ int run(int argc, char** argv) {
 
   analyseBlock(*block);
 
-  checkWritten(runState.traceFile, "trace");
-  closeTrace(true);
   checkWritten(stdout, "report");
   return 0;
 }

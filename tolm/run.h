@@ -18,6 +18,12 @@ struct RunState {
 
 extern RunState runState;
 
+// Around the writing of the trace, once the simulation is done: BeginTrace takes the trace file for
+// this run (a regular file is locked and emptied), EndTrace flushes it, fatal when the trace did not
+// reach it, and closes it, before the report is printed.
+void BeginTrace();
+void EndTrace();
+
 // Runs the whole program and answers its exit status. A fatal condition (platform::FatalError) is
 // printed on standard error behind the date and time and answers 1; so does memory that runs out.
 int Run(int argc, char** argv);

@@ -236,8 +236,8 @@ TEST_F(CommandLine, FailedWritesOfTheReportOrTraceAreFatal) {
   EXPECT_EQ(o.status, 0);
 }
 
-// Runs that share one trace path each write their trace beside it and rename it into place when
-// whole: the file is always one run's whole trace (it once ended up a mix of several), and nothing
+// Runs that share one trace path each write their trace into the file under a lock on it, emptying
+// it first: the file is always one run's whole trace (it once ended up a mix of several), and nothing
 // is left beside it.
 TEST_F(CommandLine, ConcurrentRunsOnOneTracePathLeaveOneWholeTrace) {
   const char* sources[] = {
@@ -289,7 +289,7 @@ TEST_F(CommandLine, RunWithoutATraceLeavesTheNameEmpty) {
     EXPECT_EQ(entry.path().filename().string().rfind("t.txt.", 0), std::string::npos) << entry.path();
   }
   EXPECT_GT(files, 0u);
-  // A trace through a symbolic link replaces the file the link names, and the link stays.
+  // A trace through a symbolic link is written into the file the link names, and the link stays.
   std::filesystem::create_symlink("t.txt", dir_ + "/link.txt");
   o = run({"-trace", "link.txt", "block.o"});
   EXPECT_EQ(o.status, 0);

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,23 +57,22 @@ std::string FreshDirectory(const std::string& name) {
   return pattern;
 }
 
-Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
-            const Launch& launch) {
-  std::string outPath = directory + "/.stdout", errPath = directory + "/.stderr";
+Started Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
+              const Launch& launch) {
+  const std::string outPath = directory + "/.stdout", errPath = directory + "/.stderr";
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  Outcome outcome;
-  // fork and exec rather than posix_spawn: the limit is set in the child alone.
+  // fork and exec rather than posix_spawn: the limits are set in the child alone.
   const pid_t pid = fork();
   if (pid < 0) {
     ADD_FAILURE() << "cannot start " << program;
-    return outcome;
+    return {};
   }
   if (pid == 0) {
     const int in = open(launch.input.c_str(), O_RDONLY);
-    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = launch.output >= 0 ? launch.output : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
     if (chdir(directory.c_str()) != 0) _exit(126);
@@ -79,12 +80,31 @@ Outcome Run(const std::string& program, const std::vector<std::string>& argument
       const rlimit limit{launch.addressSpace, launch.addressSpace};
       if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
     }
+    if (launch.fileSize != 0) {
+      const rlimit limit{launch.fileSize, launch.fileSize}, noCore{0, 0};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || setrlimit(RLIMIT_CORE, &noCore) != 0) _exit(126);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    if (sigprocmask(SIG_SETMASK, &none, nullptr) != 0) _exit(126);
+    for (int number = 1; number < NSIG; ++number) {
+      const bool ignored =
+          std::find(launch.ignoredSignals.begin(), launch.ignoredSignals.end(), number) != launch.ignoredSignals.end();
+      std::signal(number, ignored ? SIG_IGN : SIG_DFL);  // fails harmlessly for SIGKILL, SIGSTOP and unused numbers
+    }
     execve(program.c_str(), argv.data(), environ);
     _exit(127);
   }
+  return {pid, directory};
+}
+
+Outcome Finish(const Started& started) {
+  Outcome outcome;
+  if (started.pid < 0) return outcome;
+  const std::string outPath = started.directory + "/.stdout", errPath = started.directory + "/.stderr";
   int status = 0;
   rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  while (wait4(started.pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   outcome.peakKB = usage.ru_maxrss;
@@ -102,6 +122,11 @@ Outcome Run(const std::string& program, const std::vector<std::string>& argument
   std::filesystem::remove(outPath);
   std::filesystem::remove(errPath);
   return outcome;
+}
+
+Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
+            const Launch& launch) {
+  return Finish(Start(program, arguments, directory, launch));
 }
 
 std::string Assemble(const std::string& directory, const std::string& name, const std::string& source, bool raw) {

@@ -1,6 +1,8 @@
 // Runs the built tolm binary and collects what it prints.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -14,15 +16,30 @@ struct Outcome {
   long peakKB = 0;  // the largest resident set of the program (and of its own children), in KiB
 };
 
-// How a program is started besides its arguments.
+// How a program is started besides its arguments. It starts with every signal at its default action
+// and none blocked, as from a shell, whatever the test program's own settings.
 struct Launch {
   std::string input = "/dev/null";  // standard input
   unsigned long long addressSpace = 0;  // RLIMIT_AS of the program, in bytes; 0 for none
+  unsigned long long fileSize = 0;      // RLIMIT_FSIZE of the program, in bytes, and then no core file; 0 for none
+  std::vector<int> ignoredSignals = {};  // signals the program starts with ignored
+  int output = -1;  // a descriptor to take as standard output; when negative, the outcome's `out` holds it
+};
+
+// A program started and not yet waited for.
+struct Started {
+  pid_t pid = -1;
+  std::string directory;
 };
 
 // Runs `program` with `arguments` in `directory`.
 Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
             const Launch& launch = {});
+
+// Run in two steps: Start starts the program, Finish waits for it to end and collects what it printed.
+Started Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
+              const Launch& launch = {});
+Outcome Finish(const Started& started);
 
 // A fresh, empty directory of its own, named after `name`; removed when the test program ends.
 std::string FreshDirectory(const std::string& name);
