@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <optional>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -62,6 +63,8 @@ struct TraceLock {
   bool writing = false;  // the lock is held and the file holds this run's trace, whole or not
 };
 TraceLock traceLock;
+// A trace that could not be written: the run ends with it once the report is out.
+std::optional<platform::FatalError> traceFailure;
 
 // Takes (LOCK_EX) or lets go (LOCK_UN) of the trace file's lock. A file system that keeps no locks
 // still gets the trace: the lock only keeps runs sharing the file apart.
@@ -185,7 +188,15 @@ void BeginTrace() {
 }
 
 void EndTrace() {
-  checkWritten(runState.traceFile, "trace");
+  try {
+    checkWritten(runState.traceFile, "trace");
+  } catch (const platform::FatalError& failed) {
+    // The trace that did not reach its file goes (closeTrace empties it under the lock); the report
+    // is still printed, and the run then ends with this message.
+    traceFailure = failed;
+    closeTrace();
+    return;
+  }
   traceLock.writing = false;
   closeTrace();
 }
@@ -249,6 +260,7 @@ int run(int argc, char** argv) {
 
   analyseBlock(*block);
 
+  if (traceFailure) throw *traceFailure;
   checkWritten(stdout, "report");
   return 0;
 }

@@ -19,8 +19,9 @@ struct RunState {
 extern RunState runState;
 
 // Around the writing of the trace, once the simulation is done: BeginTrace takes the trace file for
-// this run (a regular file is locked and emptied), EndTrace flushes it, fatal when the trace did not
-// reach it, and closes it, before the report is printed.
+// this run (a regular file is locked and emptied), EndTrace flushes and closes it before the report
+// is printed. A trace that did not reach its file is emptied, and the run ends with its message once
+// the report is out.
 void BeginTrace();
 void EndTrace();
 

@@ -159,6 +159,7 @@ TEST_F(TraceFile, TraceThatCannotBeWrittenLeavesTheNameEmpty) {
   const Outcome o = run({"-trace", "t.txt", "block.o"}, launch);
   EXPECT_TRUE(std::regex_match(o.err, std::regex("FATAL: could not write the trace(: file too large)?\n"))) << o.err;
   EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.out.find("Block Throughput: "), std::string::npos) << "the report is still printed";
   EXPECT_EQ(read("t.txt"), "");
   EXPECT_EQ(entries(), before);
 }
