@@ -1,13 +1,15 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,6 +57,29 @@ std::string FreshDirectory(const std::string& name) {
   return pattern;
 }
 
+namespace {
+
+bool writeAll(int fd, const std::string& bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+// A pipe that holds the largest of `pieces` at once, with the first written into it.
+bool openFeed(const std::vector<std::string>& pieces, int (&feed)[2]) {
+  size_t largest = 4096;
+  for (const std::string& piece : pieces) largest = std::max(largest, piece.size());
+  if (pipe2(feed, O_CLOEXEC) != 0) return false;
+  const int size = fcntl(feed[1], F_SETPIPE_SZ, static_cast<int>(largest));
+  return size >= 0 && static_cast<size_t>(size) >= largest && writeAll(feed[1], pieces[0]);
+}
+
+}  // namespace
+
 Outcome Run(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
             const Launch& launch) {
   std::string outPath = directory + "/.stdout", errPath = directory + "/.stderr";
@@ -63,6 +88,11 @@ Outcome Run(const std::string& program, const std::vector<std::string>& argument
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   Outcome outcome;
+  int feed[2] = {-1, -1};
+  if (!launch.pieces.empty() && !openFeed(launch.pieces, feed)) {
+    ADD_FAILURE() << "cannot make the pipe for " << program << ": " << std::strerror(errno);
+    return outcome;
+  }
   // fork and exec rather than posix_spawn: the limit is set in the child alone.
   const pid_t pid = fork();
   if (pid < 0) {
@@ -70,7 +100,7 @@ Outcome Run(const std::string& program, const std::vector<std::string>& argument
     return outcome;
   }
   if (pid == 0) {
-    const int in = open(launch.input.c_str(), O_RDONLY);
+    const int in = feed[0] >= 0 ? feed[0] : open(launch.input.c_str(), O_RDONLY);
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
@@ -84,7 +114,22 @@ Outcome Run(const std::string& program, const std::vector<std::string>& argument
   }
   int status = 0;
   rusage usage{};
-  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  bool ended = false;
+  if (feed[0] >= 0) {
+    // Each next piece once the pipe is empty, while the program runs; the parent's own read end keeps
+    // a write from failing when the program has stopped reading.
+    for (size_t i = 1; i < launch.pieces.size() && !ended; ++i) {
+      for (int waiting = 1; waiting > 0 && !ended;) {
+        if (ioctl(feed[0], FIONREAD, &waiting) != 0) waiting = 0;
+        if (waiting > 0) usleep(1000);
+        ended = wait4(pid, &status, WNOHANG, &usage) == pid;
+      }
+      if (!ended && !writeAll(feed[1], launch.pieces[i])) ADD_FAILURE() << "cannot write to " << program;
+    }
+    close(feed[0]);
+    close(feed[1]);
+  }
+  while (!ended && wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   outcome.peakKB = usage.ru_maxrss;

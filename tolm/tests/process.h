@@ -18,6 +18,10 @@ struct Outcome {
 struct Launch {
   std::string input = "/dev/null";  // standard input
   unsigned long long addressSpace = 0;  // RLIMIT_AS of the program, in bytes; 0 for none
+  // When not empty, standard input is a pipe instead, written these pieces in turn: the first whole
+  // before the program starts, each next once the program has read everything before it. So the
+  // program's first read takes the first piece whole, and no read runs across two pieces.
+  std::vector<std::string> pieces = {};
 };
 
 // Runs `program` with `arguments` in `directory`.
