@@ -187,10 +187,13 @@ constexpr uint64_t kMaxKept = uint64_t{64} << 20;
 
 bool StreamKeeper::Feed(std::span<const uint8_t> piece, std::optional<uint64_t> start) {
   if (fed_ == 0) want({0, kStreamHead});
+  // Read on for bytes ahead, the checks ask again from the start: the last piece, where they read
+  // and where the front of a range that runs on ahead lies, stays whole.
+  keep({fed_ - last_.size(), fed_}, last_);
   last_.clear();
   piece_ = piece;
   fed_ += piece.size();
-  for (const Range& range : wanted_) keep(range);
+  for (const Range& range : wanted_) keep(range, piece_);
   while (findParts()) {
   }
   // Of the members' first bytes, those of the member that holds the start marker stay, and those of
@@ -212,12 +215,12 @@ bool StreamKeeper::Feed(std::span<const uint8_t> piece, std::optional<uint64_t> 
 
 void StreamKeeper::want(Range range) {
   if (range.end <= range.begin) return;
-  keep(range);
+  keep(range, piece_);
   if (range.end > fed_) wanted_.push_back(range);
 }
 
-void StreamKeeper::keep(Range range) {
-  const uint64_t pieceBegin = fed_ - piece_.size();
+void StreamKeeper::keep(Range range, std::span<const uint8_t> piece) {
+  const uint64_t pieceBegin = fed_ - piece.size();
   const uint64_t from = std::max(range.begin, pieceBegin), to = std::min(range.end, fed_);
   for (uint64_t at = from; at < to;) {
     Page& page = pages_[at / 64];
@@ -225,7 +228,7 @@ void StreamKeeper::keep(Range range) {
       const uint64_t bit = uint64_t{1} << (at % 64);
       if ((page.known & bit) != 0) continue;
       if (kept_ >= kMaxKept) return;  // what a check needs of the rest will be missed
-      page.bytes[at % 64] = piece_[at - pieceBegin];
+      page.bytes[at % 64] = piece[at - pieceBegin];
       page.known |= bit;
       ++kept_;
     }

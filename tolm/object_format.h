@@ -34,8 +34,10 @@ inline constexpr size_t kStreamHead = size_t{64} << 10;
 // symbol table at its end). It keeps the stream's first kStreamHead bytes; every member header of an
 // ar archive and the first kStreamHead bytes of the member that holds the start marker (and of the
 // latest member, which may yet hold it); the first kStreamHead bytes of every slice of a universal
-// Mach-O file; and the bytes a check asked for ahead of the stream, once they pass. What a check
-// asks for that passed unkept is recorded as missed: the check could not be made.
+// Mach-O file; when the stream is read on for the checks, the last piece read before, whole (the
+// checks ask again, and the front of a range that runs on ahead lies there); and the bytes a check
+// asked for ahead of the stream, once they pass. What a check asks for that passed unkept is recorded
+// as missed: the check could not be made.
 class StreamKeeper {
  public:
   // The next piece of the stream; `start`: where the start marker that wins so far begins, once one
@@ -75,7 +77,8 @@ class StreamKeeper {
   std::vector<uint8_t> peek(uint64_t offset, size_t length) const;
   // Keeps the bytes of `range` as they pass, those of the current piece at once.
   void want(Range range);
-  void keep(Range range);
+  // Keeps the bytes of `range` that lie in `piece`, which ends at fed_.
+  void keep(Range range, std::span<const uint8_t> piece);
   bool findParts();
   void forget(Range range);
 

@@ -113,12 +113,18 @@ TEST(ThirtyTwoBitObjects, StreamsAreJudgedAsFiles) {
   std::string front = kLoop32;
   front.replace(front.find(".text"), 5, ".section .big, \"a\"\n .fill 200000, 1, 0\n.section .code, \"ax\"");
   const std::string front32 = assemble(dir, "front32", front, "--32");
-  shell("cd '" + dir + "' && objcopy -O pe-i386 big32.o big32.obj && objcopy -O pe-x86-64 big64.o big64.obj"
+  // 100,000 bytes before the loop: the member's header and its block come in different reads.
+  std::string deep = kLoop32;
+  deep.replace(deep.find(".text"), 5, ".section .big, \"a\"\n .fill 100000, 1, 0\n.section .code, \"ax\"");
+  assemble(dir, "deep32", deep, "--32");
+  shell("cd '" + dir +
+        "' && objcopy -O pe-i386 big32.o big32.obj && objcopy -O pe-x86-64 big64.o big64.obj"
         " && head -c 70001 /dev/zero > filler.bin && printf abc > odd.txt"
         " && ar rc far32.a filler.bin loop32.o && ar rc farcoff32.a filler.bin big32.obj"
         " && ar rc far64.a filler.bin loop64.o && ar rc farodd32.a filler.bin odd.txt loop32.o"
         " && ar rc many32.a $(for i in $(seq 1 40); do cp filler.bin f$i.bin; echo f$i.bin; done) loop32.o"
-        " && ar rc inner32.a filler.bin front32.o && ar rc nested32.a inner32.a");
+        " && ar rc inner32.a filler.bin front32.o && ar rc nested32.a inner32.a"
+        " && ar rc late32.a filler.bin deep32.o");
   const std::string elfMember = "an ELF file of class 32 for EM_386 (32-bit x86), a member of an ar archive";
   struct Case {
     std::string file;
@@ -129,6 +135,9 @@ TEST(ThirtyTwoBitObjects, StreamsAreJudgedAsFiles) {
       {"farcoff32.a", "a COFF object for machine 0x14c (i386), a member of an ar archive"},
       {"farodd32.a", elfMember},
       {"many32.a", elfMember},
+      // The stream's first 64 KiB end inside the first member; the head of the second, the latest
+      // member when it passes, is kept until its start marker comes, 100,000 bytes on.
+      {"late32.a", elfMember},
       {o32, "an ELF file of class 32 for EM_386 (32-bit x86)"},
       {"big64.obj", ""},
       {"far64.a", ""},
@@ -142,37 +151,103 @@ TEST(ThirtyTwoBitObjects, StreamsAreJudgedAsFiles) {
     // And a pipe that goes on after the object: reading on for a header stops once it has passed.
     const tolm_test::Outcome endless = tolm_test::Run(
         "/bin/sh", {"-c", "(cat " + c.file + "; exec yes) | exec '" + kExe + "' -reduceout /dev/stdin"}, dir);
+    // And a pipe read 64 KiB at a time, whatever the size of the host's pipes.
+    constexpr size_t kRead = size_t{64} << 10;
+    tolm_test::Launch inReads;
+    const std::string bytes = tolm_test::ReadFile(dir + "/" + c.file);
+    for (size_t at = 0; at < bytes.size(); at += kRead) inReads.pieces.push_back(bytes.substr(at, kRead));
+    const tolm_test::Outcome split = tolm_test::Run(kExe, {"-reduceout", "/dev/stdin"}, dir, inReads);
     if (c.what.empty()) {
-      for (const tolm_test::Outcome* o : {&asFile, &piped, &endless}) {
+      for (const tolm_test::Outcome* o : {&asFile, &piped, &endless, &split}) {
         EXPECT_EQ(o->status, 0) << o->rawErr;
         EXPECT_NE(o->out.find("Block Throughput: 1.00 Cycles"), std::string::npos) << o->out;
       }
       EXPECT_EQ(piped.out, asFile.out);
+      EXPECT_EQ(split.out, asFile.out);
     } else {
       EXPECT_EQ(asFile.err, refusal(c.file, c.what));
       EXPECT_EQ(piped.err, refusal("/dev/stdin", c.what));
       EXPECT_EQ(endless.err, refusal("/dev/stdin", c.what));
-      for (const tolm_test::Outcome* o : {&asFile, &piped, &endless}) {
+      EXPECT_EQ(split.err, refusal("/dev/stdin", c.what));
+      for (const tolm_test::Outcome* o : {&asFile, &piped, &endless, &split}) {
         EXPECT_EQ(o->status, 1);
         EXPECT_EQ(o->out, "");
       }
     }
   }
-  // An archive inside an archive: the inner member headers past the outer member's first 64 KiB are
-  // not kept, so the stream is refused for want of them, never analysed.
+  // An archive inside an archive: an inner member header past the outer member's first 64 KiB is
+  // kept only when it comes in the last read, with the markers; else the stream is refused for want
+  // of it, never analysed. In nested32.a it lies 200,000 bytes before the block.
+  const std::string notChecked =
+      "FATAL: /dev/stdin: the header could not be checked for 32-bit x86 code, the parts of a stream it needs "
+      "were not kept; give it as a regular file\n";
   const tolm_test::Outcome nested = tolm_test::Run(kExe, {"nested32.a"}, dir);
   EXPECT_EQ(nested.err, refusal("nested32.a", elfMember + ", a member of an ar archive"));
   const tolm_test::Outcome nestedPiped =
       tolm_test::Run("/bin/sh", {"-c", "cat nested32.a | exec '" + kExe + "' /dev/stdin"}, dir);
-  EXPECT_EQ(nestedPiped.err,
-            "FATAL: /dev/stdin: the header could not be checked for 32-bit x86 code, the parts of a stream it needs "
-            "were not kept; give it as a regular file\n");
+  EXPECT_EQ(nestedPiped.err, notChecked);
   EXPECT_EQ(nestedPiped.status, 1);
   EXPECT_EQ(nestedPiped.out, "");
+  // far32.a inside an archive: the inner header of loop32.o lies 70,000 bytes in, just before the
+  // block; the last read begins before it, or 20 bytes into it.
+  shell("cd '" + dir + "' && ar rc nestedfar32.a far32.a");
+  const std::string nestedFar = tolm_test::ReadFile(dir + "/nestedfar32.a");
+  const size_t innerHeader = nestedFar.find("loop32.o/");
+  ASSERT_NE(innerHeader, std::string::npos);
+  ASSERT_GT(innerHeader, size_t{70000});
+  struct Split {
+    size_t lastRead;  // where it begins
+    std::string err;
+  } splits[] = {
+      {innerHeader, refusal("/dev/stdin", elfMember + ", a member of an ar archive")},
+      {innerHeader + 20, notChecked},
+  };
+  for (const Split& split : splits) {
+    SCOPED_TRACE("last read from " + std::to_string(split.lastRead));
+    tolm_test::Launch launch;
+    launch.pieces = {nestedFar.substr(0, split.lastRead), nestedFar.substr(split.lastRead)};
+    const tolm_test::Outcome o = tolm_test::Run(kExe, {"/dev/stdin"}, dir, launch);
+    EXPECT_EQ(o.err, split.err);
+    EXPECT_EQ(o.status, 1);
+  }
+}
+
+// The read that finds the markers can end inside a header the check then asks for: the front of it
+// came in that read, the rest is read on for, and the whole of it is kept (its front was once dropped
+// with the next read, and the stream refused as one that could not be checked). A PE image whose
+// header lies at 65536 (e_lfanew), the marked loop in the DOS stub's place, through a pipe whose first
+// read ends before, inside and after the signature and machine there.
+TEST(ThirtyTwoBitObjects, StreamReadEndsInsideAHeader) {
+  const std::string dir = tolm_test::FreshDirectory("StreamReadEndsInsideAHeader");
+  assemble(dir, "loop64", kLoop64, "--64");
+  shell("cd '" + dir + "' && objcopy -O binary -j .text loop64.o loop64.bin");
+  const std::string loop = tolm_test::ReadFile(dir + "/loop64.bin");
+  std::string image(65536 + 1024, '\0');
+  image.replace(0, 2, "MZ");
+  image[0x3C + 2] = 1;  // e_lfanew: 0x10000
+  image.replace(0x40, loop.size(), loop);
+  image.replace(65536, 6, std::string("PE\0\0\x4c\x01", 6));
+  tolm_test::WriteFile(dir + "/pe32.exe", image);
+  const std::string what = "a PE image for machine 0x14c (i386)";
+  const tolm_test::Outcome asFile = tolm_test::Run(kExe, {"pe32.exe"}, dir);
+  EXPECT_EQ(asFile.err, refusal("pe32.exe", what));
+  EXPECT_EQ(asFile.status, 1);
+  for (const size_t firstRead :
+       {size_t{65536}, size_t{65537}, size_t{65539}, size_t{65541}, size_t{65542}, image.size()}) {
+    SCOPED_TRACE("first read of " + std::to_string(firstRead) + " bytes");
+    tolm_test::Launch launch;
+    launch.pieces = {image.substr(0, firstRead)};
+    if (firstRead < image.size()) launch.pieces.push_back(image.substr(firstRead));
+    const tolm_test::Outcome piped = tolm_test::Run(kExe, {"/dev/stdin"}, dir, launch);
+    EXPECT_EQ(piped.err, refusal("/dev/stdin", what));
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.out, "");
+  }
 }
 
 // The bytes a stream keeps answer every check as the whole file does, whatever the size of the pieces
-// it comes in, when it is read no further than the markers and then on as far as a check asks.
+// it comes in, when it is read no further than the markers and then on as far as a check asks. Both
+// give the answer each case names, so a check that went wrong for the file as well is seen too.
 TEST(StreamKeeper, AnswersAsTheWholeFile) {
   using Bytes = std::vector<uint8_t>;
   auto put = [](Bytes& b, size_t at, uint64_t value, size_t width, bool bigEndian = false) {
@@ -209,16 +284,26 @@ TEST(StreamKeeper, AnswersAsTheWholeFile) {
   };
   Bytes cut = coff(1);
   cut.resize(cut.size() - 1);  // the symbol table runs past the end: not a COFF object
+  // A PE i386 image whose header lies at 64 KiB (e_lfanew), the block before it: pieces of 65537 bytes
+  // end inside the signature the check reads.
+  Bytes image(65536 + 1024, 0);
+  put(image, 0, 0x5A4D, 2);
+  put(image, 0x3C, 65536, 4);
+  put(image, 65536, 0x4550, 4);
+  put(image, 65540, 0x14C, 2);
   struct Case {
     const char* what;
     Bytes file;
     uint64_t block;
+    std::optional<std::string> expected;
   } cases[] = {
-      {"universal, block in the i386 slice", universal(), (200 << 10) + 100},
-      {"universal, block in the x86-64 slice", universal(), (100 << 10) + 100},
-      {"COFF, symbol table at the end", coff(1), 5000},
-      {"COFF, symbol table cut short", cut, 5000},
-      {"COFF, block outside the section", coff(1), (120 << 10)},
+      {"universal, block in the i386 slice", universal(), (200 << 10) + 100,
+       "a universal Mach-O file whose CPU_TYPE_X86 (32-bit x86) slice holds the block"},
+      {"universal, block in the x86-64 slice", universal(), (100 << 10) + 100, std::nullopt},
+      {"COFF, symbol table at the end", coff(1), 5000, "a COFF object for machine 0x14c (i386)"},
+      {"COFF, symbol table cut short", cut, 5000, std::nullopt},
+      {"COFF, block outside the section", coff(1), (120 << 10), std::nullopt},
+      {"PE, header at 64 KiB", image, 0x40, "a PE image for machine 0x14c (i386)"},
   };
   for (const Case& c : cases) {
     const ReadAt whole = [&c](uint64_t offset, size_t length) -> Bytes {
@@ -227,8 +312,8 @@ TEST(StreamKeeper, AnswersAsTheWholeFile) {
       return Bytes(c.file.begin() + static_cast<std::ptrdiff_t>(offset),
                    c.file.begin() + static_cast<std::ptrdiff_t>(offset + count));
     };
-    const std::optional<std::string> expected = ThirtyTwoBitX86(whole, c.block);
-    for (size_t pieceSize : {size_t{1000}, size_t{4096}, size_t{65536}, size_t{1} << 20}) {
+    EXPECT_EQ(ThirtyTwoBitX86(whole, c.block), c.expected) << c.what;
+    for (size_t pieceSize : {size_t{1000}, size_t{4096}, size_t{65536}, size_t{65537}, size_t{1} << 20}) {
       SCOPED_TRACE(std::string(c.what) + ", pieces of " + std::to_string(pieceSize));
       StreamKeeper kept;
       size_t at = 0;
@@ -257,7 +342,49 @@ TEST(StreamKeeper, AnswersAsTheWholeFile) {
         stop();
       }
       EXPECT_FALSE(kept.WantsAhead());
-      EXPECT_EQ(found, expected);
+      EXPECT_EQ(found, c.expected);
+    }
+  }
+}
+
+// Read on for bytes ahead, the checks ask again from the start: what came in the last piece read
+// before stays, a range that began there included; what passed before it, past the first 64 KiB, is
+// missed. The stream: pieces of 70,000 bytes, the block in the second, a check that asked for 20
+// bytes from 139,990 (10 of them ahead) and was read on for one piece.
+TEST(StreamKeeper, KeepsTheLastPieceWhenReadOn) {
+  using Bytes = std::vector<uint8_t>;
+  Bytes stream(210000);
+  for (size_t i = 0; i < stream.size(); ++i) stream[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  const std::span<const uint8_t> all(stream);
+  constexpr uint64_t kBlock = 100000;
+  StreamKeeper kept;
+  kept.Feed(all.subspan(0, 70000), std::nullopt);
+  kept.Feed(all.subspan(70000, 70000), kBlock);
+  kept.KeepLast(all.subspan(70000, 70000));
+  EXPECT_EQ(kept.Reader()(139990, 20), Bytes(stream.begin() + 139990, stream.begin() + 140000));
+  ASSERT_TRUE(kept.WantsAhead());
+  EXPECT_TRUE(kept.Feed(all.subspan(140000, 70000), kBlock));
+  kept.KeepLast(all.subspan(140000, 70000));
+  struct Case {
+    const char* what;
+    uint64_t offset;
+    size_t length;
+    bool kept;
+  } cases[] = {
+      {"the range asked for, begun in the last piece", 139990, 20, true},
+      {"in the last piece, not asked for", 100000, 16, true},
+      {"across the two last pieces", 139000, 2000, true},
+      {"in the first 64 KiB", 65000, 16, true},
+      {"passed before the last piece, past the first 64 KiB", 66000, 16, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kept.ForgetMisses();
+    const Bytes read = kept.Reader()(c.offset, c.length);
+    EXPECT_EQ(kept.Missed(), !c.kept);
+    if (c.kept) {
+      const auto from = stream.begin() + static_cast<std::ptrdiff_t>(c.offset);
+      EXPECT_EQ(read, Bytes(from, from + static_cast<std::ptrdiff_t>(c.length)));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,6 +59,36 @@ std::string FreshDirectory(const std::string& name) {
   return pattern;
 }
 
+namespace {
+
+bool writeAll(int fd, const std::string& bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+// A pipe that holds the largest of `pieces` at once, with the first written into it.
+bool openFeed(const std::vector<std::string>& pieces, int (&feed)[2]) {
+  size_t largest = 4096;
+  for (const std::string& piece : pieces) largest = std::max(largest, piece.size());
+  if (pipe2(feed, O_CLOEXEC) != 0) return false;
+  const int size = fcntl(feed[1], F_SETPIPE_SZ, static_cast<int>(largest));
+  return size >= 0 && static_cast<size_t>(size) >= largest && writeAll(feed[1], pieces[0]);
+}
+
+void closeFeed(int (&feed)[2]) {
+  for (int& fd : feed) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+}
+
+}  // namespace
+
 Started Start(const std::string& program, const std::vector<std::string>& arguments, const std::string& directory,
               const Launch& launch) {
   const std::string outPath = directory + "/.stdout", errPath = directory + "/.stderr";
@@ -64,14 +96,25 @@ Started Start(const std::string& program, const std::vector<std::string>& argume
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  Started started;
+  started.directory = directory;
+  if (!launch.pieces.empty()) {
+    if (!openFeed(launch.pieces, started.feed)) {
+      ADD_FAILURE() << "cannot make the pipe for " << program << ": " << std::strerror(errno);
+      closeFeed(started.feed);
+      return {};
+    }
+    started.pieces.assign(launch.pieces.begin() + 1, launch.pieces.end());
+  }
   // fork and exec rather than posix_spawn: the limits are set in the child alone.
   const pid_t pid = fork();
   if (pid < 0) {
     ADD_FAILURE() << "cannot start " << program;
+    closeFeed(started.feed);
     return {};
   }
   if (pid == 0) {
-    const int in = open(launch.input.c_str(), O_RDONLY);
+    const int in = started.feed[0] >= 0 ? started.feed[0] : open(launch.input.c_str(), O_RDONLY);
     const int out = launch.output >= 0 ? launch.output : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
@@ -95,7 +138,8 @@ Started Start(const std::string& program, const std::vector<std::string>& argume
     execve(program.c_str(), argv.data(), environ);
     _exit(127);
   }
-  return {pid, directory};
+  started.pid = pid;
+  return started;
 }
 
 Outcome Finish(const Started& started) {
@@ -104,7 +148,22 @@ Outcome Finish(const Started& started) {
   const std::string outPath = started.directory + "/.stdout", errPath = started.directory + "/.stderr";
   int status = 0;
   rusage usage{};
-  while (wait4(started.pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  bool ended = false;
+  if (started.feed[0] >= 0) {
+    // Each next piece once the pipe is empty, while the program runs; the parent's own read end keeps
+    // a write from failing when the program has stopped reading.
+    for (size_t i = 0; i < started.pieces.size() && !ended; ++i) {
+      for (int waiting = 1; waiting > 0 && !ended;) {
+        if (ioctl(started.feed[0], FIONREAD, &waiting) != 0) waiting = 0;
+        if (waiting > 0) usleep(1000);
+        ended = wait4(started.pid, &status, WNOHANG, &usage) == started.pid;
+      }
+      if (!ended && !writeAll(started.feed[1], started.pieces[i])) ADD_FAILURE() << "cannot write to the program";
+    }
+    int feed[2] = {started.feed[0], started.feed[1]};
+    closeFeed(feed);
+  }
+  while (!ended && wait4(started.pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   outcome.peakKB = usage.ru_maxrss;

@@ -24,12 +24,18 @@ struct Launch {
   unsigned long long fileSize = 0;      // RLIMIT_FSIZE of the program, in bytes, and then no core file; 0 for none
   std::vector<int> ignoredSignals = {};  // signals the program starts with ignored
   int output = -1;  // a descriptor to take as standard output; when negative, the outcome's `out` holds it
+  // When not empty, standard input is a pipe instead, written these pieces in turn: the first whole
+  // before the program starts, each next once the program has read everything before it. So the
+  // program's first read takes the first piece whole, and no read runs across two pieces.
+  std::vector<std::string> pieces = {};
 };
 
 // A program started and not yet waited for.
 struct Started {
   pid_t pid = -1;
   std::string directory;
+  int feed[2] = {-1, -1};           // the pipe of Launch::pieces, when there are any
+  std::vector<std::string> pieces;  // what is still to be written into it, in turn
 };
 
 // Runs `program` with `arguments` in `directory`.
