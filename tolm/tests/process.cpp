@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
