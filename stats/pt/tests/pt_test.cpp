@@ -19,6 +19,16 @@ std::vector<std::string> lines(const std::string& text) {
 
 std::string pad50(const std::string& s) { return s + std::string(50 - s.size(), ' '); }
 
+struct Event {
+  int64_t frag, cycle;
+  const char* event;
+};
+
+// Records each event, in the order given, with no note.
+void addEvents(TraceStore& store, std::initializer_list<Event> events) {
+  for (const Event& e : events) store.AddEvent(e.frag, e.cycle, e.event, "");
+}
+
 TEST(TraceRows, EmptyLineHasGridMarksEveryTenCellsButNotAtZero) {
   EXPECT_EQ(createEmptyLine(25), "          |         |    ");
   EXPECT_EQ(createEmptyLine(0), "");
@@ -49,16 +59,11 @@ TEST(TraceWriter, ThreeInstructionLoop) {
   store.AddFrag(0, 0, 0, 1, "TYPE_OP", false);
   store.AddFrag(1, 1, 0, 1, "TYPE_LOAD", false);
   store.AddFrag(2, 2, 0, 0, "TYPE_OP", true);
-  const struct {
-    int64_t frag, cycle;
-    const char* event;
-  } events[] = {
+  addEvents(store, {
       {0, 0, "PREALLOC"}, {1, 0, "PREALLOC"}, {0, 1, "ALLOC"},     {0, 1, "SREADY"},
       {1, 1, "ALLOC"},    {1, 2, "_"},        {1, 3, "SREADY"},    {0, 2, "DISPATCHED"},
       {0, 3, "EXECUTED"}, {1, 4, "DISPATCHED"}, {1, 9, "EXECUTED"}, {0, 5, "RETIRED"},
-      {0, 6, "POST_RETIRED"}, {1, 10, "RETIRED"}, {1, 11, "POST_RETIRED"}, {2, 12, "ALLOC"},
-  };
-  for (auto& e : events) store.AddEvent(e.frag, e.cycle, e.event, "");
+      {0, 6, "POST_RETIRED"}, {1, 10, "RETIRED"}, {1, 11, "POST_RETIRED"}, {2, 12, "ALLOC"}});
   TraceWriter w;
   w.SetMaxCycleCount(30);
   auto out = lines(w.Text(store, 7, 1.25));
@@ -84,15 +89,10 @@ TEST(TraceWriter, BogusFragmentsBesideRowsAndTheFileMatchesTheText) {
   store.AddFrag(1, 0, 0, 0, "TYPE_OP", true);
   store.AddFrag(2, 1, 0, 0, "TYPE_OP", true);
   store.AddFrag(3, 0, 1, 1, "TYPE_LOAD", false);
-  const struct {
-    int64_t frag, cycle;
-    const char* event;
-  } events[] = {
+  addEvents(store, {
       {0, 1, "ALLOC"},    {1, 1, "ALLOC"},      {2, 1, "ALLOC"},   {3, 2, "ALLOC"},   {1, 2, "EXECUTED"},
       {0, 3, "SREADY"},   {2, 3, "EXECUTED"},   {0, 4, "DISPATCHED"}, {3, 5, "SREADY"}, {0, 8, "EXECUTED"},
-      {1, 9, "RETIRED"},  {0, 9, "RETIRED"},    {2, 9, "RETIRED"}, {0, 10, "POST_RETIRED"},
-  };
-  for (auto& e : events) store.AddEvent(e.frag, e.cycle, e.event, "");
+      {1, 9, "RETIRED"},  {0, 9, "RETIRED"},    {2, 9, "RETIRED"}, {0, 10, "POST_RETIRED"}});
   TraceWriter w;
   w.SetMaxCycleCount(20);
   const std::string text = w.Text(store, 3, 0.5);
