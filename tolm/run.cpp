@@ -63,8 +63,8 @@ struct TraceLock {
   bool writing = false;  // the lock is held and the file holds this run's trace, whole or not
 };
 TraceLock traceLock;
-// A trace that could not be written: the run ends with it once the report is out.
-std::optional<platform::FatalError> traceFailure;
+// Why the trace could not be written, empty when it was: the run ends with it once the report is out.
+std::string traceFailure;
 
 // Takes (LOCK_EX) or lets go (LOCK_UN) of the trace file's lock. A file system that keeps no locks
 // still gets the trace: the lock only keeps runs sharing the file apart.
@@ -162,17 +162,22 @@ void closeTrace() {
 }
 
 // A report or trace that did not reach its file (a full disk, a closed pipe) must not end as a
-// success: once everything is written, the stream is flushed and its error flag read.
-void checkWritten(std::FILE* stream, const char* what) {
-  if (stream == nullptr) return;
+// success: once everything is written, the stream is flushed and its error flag read. Answers the
+// fatal message, empty when everything was written.
+std::string writeFailure(std::FILE* stream, const char* what) {
+  if (stream == nullptr) return {};
   errno = 0;
   const bool flushed = std::fflush(stream) == 0;
-  if (flushed && !std::ferror(stream)) return;
+  if (flushed && !std::ferror(stream)) return {};
   std::string message = std::string("FATAL: could not write the ") + what;
   // The reason is known only when the last flush failed; an earlier failed write left just the
   // stream's error flag.
   if (!flushed && errno != 0) message += ": " + lowerFirst(std::strerror(errno));
-  platform::Fatal(message);
+  return message;
+}
+
+void checkWritten(std::FILE* stream, const char* what) {
+  if (std::string failure = writeFailure(stream, what); !failure.empty()) platform::Fatal(failure);
 }
 
 }  // namespace
@@ -188,16 +193,10 @@ void BeginTrace() {
 }
 
 void EndTrace() {
-  try {
-    checkWritten(runState.traceFile, "trace");
-  } catch (const platform::FatalError& failed) {
-    // The trace that did not reach its file goes (closeTrace empties it under the lock); the report
-    // is still printed, and the run then ends with this message.
-    traceFailure = failed;
-    closeTrace();
-    return;
-  }
-  traceLock.writing = false;
+  traceFailure = writeFailure(runState.traceFile, "trace");
+  // A trace that did not reach its file goes: closeTrace empties it under the lock. The report is
+  // still printed, and the run then ends with the message.
+  if (traceFailure.empty()) traceLock.writing = false;
   closeTrace();
 }
 
@@ -260,7 +259,7 @@ int run(int argc, char** argv) {
 
   analyseBlock(*block);
 
-  if (traceFailure) throw *traceFailure;
+  if (!traceFailure.empty()) platform::Fatal(traceFailure);
   checkWritten(stdout, "report");
   return 0;
 }

@@ -70,10 +70,7 @@ class Bottleneck : public testing::Test {
   // Sets the loop's model up with the built-in settings and answers the loop's bytes.
   Bytes block(const Loop& loop) {
     setup(loop.model);
-    const std::string bin = tolm_test::Assemble(dir_, "loop" + std::to_string(n_++),
-                                                std::string(".intel_syntax noprefix\n.text\n") + loop.body + "\n", true);
-    const std::string bytes = tolm_test::ReadFile(bin);
-    return Bytes(bytes.begin(), bytes.end());
+    return tolm_test::AssembleBlock(dir_, "loop" + std::to_string(n_++), loop.body);
   }
 
   static std::string report(const Analysis& a) {

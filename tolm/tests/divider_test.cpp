@@ -62,15 +62,13 @@ TEST(Divider, IndependentDividesRunAtTheDividersPace) {
   const std::string dir = tolm_test::FreshDirectory("Divider");
   int n = 0;
   for (const Loop& loop : kLoops) {
-    const std::string source = std::string(".intel_syntax noprefix\n.text\n") + loop.body + "\n";
-    const std::string bin = tolm_test::Assemble(dir, "loop" + std::to_string(n++), source, true);
-    const std::string bytes = tolm_test::ReadFile(bin);
+    const Bytes bytes = tolm_test::AssembleBlock(dir, "loop" + std::to_string(n++), loop.body);
     const std::string models = loop.models;
     for (size_t at = 0; at < models.size(); at += 4) {
       const std::string model = models.substr(at, 3);
       SCOPED_TRACE(std::string(loop.body) + " on " + model);
       setup(model);
-      const Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), nullptr);
+      const Analysis a = Analyse(bytes, nullptr);
       const double measured = static_cast<double>(a.result.loopCount - constants::configKnobs.Warmup);
       int64_t divider = 0;
       for (const inst::Inst& in : a.insts) divider += in.DivUnitStats;

@@ -128,10 +128,7 @@ class GoldenReports : public testing::Test {
   // run's block throughput.
   std::string report(const Loop& loop, std::vector<std::string>& texts, double& throughput) {
     setupFromDocument(readFile(kData + "golden_config.jsonc"), loop.model);
-    const std::string bin =
-        tolm_test::Assemble(dir_, loop.name, std::string(".intel_syntax noprefix\n.text\n.Ll:\n") + loop.body + "\n", true);
-    const std::string bytes = readFile(bin);
-    Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), nullptr);
+    Analysis a = Analyse(tolm_test::AssembleBlock(dir_, loop.name, std::string(".Ll:\n") + loop.body), nullptr);
     throughput = a.result.blockThroughput;
     classic::ReportInputs in = ReportInputsOf(a.result);
     in.fileName = std::string(loop.name) + ".o";

@@ -74,19 +74,13 @@ std::vector<Loop> loops() {
   };
 }
 
-Bytes assembled(const std::string& dir, const std::string& name, const std::string& body) {
-  const std::string bin = tolm_test::Assemble(dir, name, ".intel_syntax noprefix\n.text\n" + body + "\n", true);
-  const std::string bytes = tolm_test::ReadFile(bin);
-  return Bytes(bytes.begin(), bytes.end());
-}
-
 TEST(LoopFigures, ThroughputFollowsTheKnobOrRule) {
   const std::string dir = tolm_test::FreshDirectory("LoopFigures");
   int n = 0;
   for (const Loop& loop : loops()) {
     SCOPED_TRACE(std::string(loop.what) + " on " + loop.model);
     setup(loop.model);
-    const Analysis a = Analyse(assembled(dir, "loop" + std::to_string(n++), loop.body), nullptr);
+    const Analysis a = Analyse(tolm_test::AssembleBlock(dir, "loop" + std::to_string(n++), loop.body), nullptr);
     EXPECT_NEAR(a.result.blockThroughput, loop.throughput, 1e-9) << "loop count " << a.result.loopCount;
   }
 }
@@ -120,7 +114,7 @@ TEST(LoopFigures, TraceShowsEachMemoryFragmentsLatency) {
     SCOPED_TRACE(std::string(c.model) + ": " + c.body + ", " + c.type);
     setup(c.model);
     pt::TraceStore store(40);
-    Analyse(assembled(dir, "frag" + std::to_string(n++), c.body), &store);
+    Analyse(tolm_test::AssembleBlock(dir, "frag" + std::to_string(n++), c.body), &store);
     int64_t dispatched = -1, executed = -1;
     for (const pt::eventData& e : store.Events()) {
       const pt::fragData* f = store.Frag(e.FragId);

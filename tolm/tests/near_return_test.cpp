@@ -23,13 +23,11 @@ TEST(NearReturn, IsOneLoadAndABranchOnEveryModel) {
   const std::string dir = tolm_test::FreshDirectory("NearReturn");
   const Case cases[] = {{"add eax, 1\nret\n", "ret"}, {"add eax, 1\nret 8\n", "ret 0x8"}};
   for (const Case& c : cases) {
-    const std::string bin =
-        tolm_test::Assemble(dir, "ret", std::string(".intel_syntax noprefix\n.text\n") + c.body, true);
-    const std::string bytes = tolm_test::ReadFile(bin);
+    const Bytes bytes = tolm_test::AssembleBlock(dir, "ret", c.body);
     for (const char* model : {"LRK", "WRN", "KTE", "KTX"}) {
       SCOPED_TRACE(std::string(model) + ": " + c.text);
       setup(model);
-      Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), nullptr);
+      Analysis a = Analyse(bytes, nullptr);
       ASSERT_EQ(a.insts.size(), 2u);
       const inst::Inst& ret = a.insts[1];
       // The row: the load from the stack and the branch on port 6; nothing stored.

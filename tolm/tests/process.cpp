@@ -198,4 +198,9 @@ std::string Assemble(const std::string& directory, const std::string& name, cons
   return base + ".bin";
 }
 
+std::vector<uint8_t> AssembleBlock(const std::string& directory, const std::string& name, const std::string& body) {
+  const std::string bytes = ReadFile(Assemble(directory, name, ".intel_syntax noprefix\n.text\n" + body + "\n", true));
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
 }  // namespace tolm_test

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,9 @@ bool Exists(const std::string& path);
 // Assembles `source` (GNU as syntax) into `directory`/`name`.o; with `raw` the .text bytes alone
 // go to `directory`/`name`.bin. Answers the path of the file made.
 std::string Assemble(const std::string& directory, const std::string& name, const std::string& source, bool raw);
+
+// The machine code of `body`, instructions in GNU as's Intel syntax one a line, as the block a run
+// cuts from between the markers; assembled in `directory` as `name`.
+std::vector<uint8_t> AssembleBlock(const std::string& directory, const std::string& name, const std::string& body);
 
 }  // namespace tolm_test

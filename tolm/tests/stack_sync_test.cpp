@@ -46,15 +46,12 @@ TEST(StackSync, EliminatedMoveStillRunsItsSyncUop) {
   const std::string dir = tolm_test::FreshDirectory("StackSync");
   int n = 0;
   for (const Case& c : kCases) {
-    const std::string bin =
-        tolm_test::Assemble(dir, "b" + std::to_string(n++),
-                            std::string(".intel_syntax noprefix\n.text\npush rax\n") + c.insn + "\nadd rsp, 8\n", true);
-    const std::string bytes = tolm_test::ReadFile(bin);
+    const Bytes bytes = tolm_test::AssembleBlock(dir, "b" + std::to_string(n++), std::string("push rax\n") + c.insn + "\nadd rsp, 8");
     for (const char* model : {"WRN", "LRK", "KTE", "KTX"}) {
       SCOPED_TRACE(std::string(model) + ": " + c.insn);
       setup(model);
       pt::TraceStore store(40);
-      const Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), &store);
+      const Analysis a = Analyse(bytes, &store);
       const std::string report = classic::ReportText(ReportInputsOf(a.result), a.insts);
 
       const tolm_test::ReportRow row = tolm_test::RowOf(report, c.rowText);

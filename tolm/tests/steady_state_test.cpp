@@ -54,10 +54,7 @@ TEST(SteadyState, SlowStartUpsReportTheirSteadyFigure) {
   for (const Loop& loop : kLoops) {
     SCOPED_TRACE(std::string(loop.name) + " on " + loop.model);
     setup(loop.model);
-    const std::string bin = tolm_test::Assemble(dir, "loop" + std::to_string(n++),
-                                                std::string(".intel_syntax noprefix\n.text\n") + loop.body + "\n", true);
-    const std::string bytes = tolm_test::ReadFile(bin);
-    const Analysis a = Analyse(Bytes(bytes.begin(), bytes.end()), nullptr);
+    const Analysis a = Analyse(tolm_test::AssembleBlock(dir, "loop" + std::to_string(n++), loop.body), nullptr);
     const constants::ConfigKnobs& c = constants::configKnobs;
     EXPECT_LT(a.result.loopCount, c.MaxLoopCount - 1) << "did not converge";
     EXPECT_NEAR(a.result.blockThroughput, loop.steady, 1e-9) << "loop count " << a.result.loopCount;
