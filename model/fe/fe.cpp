@@ -129,8 +129,20 @@ Frag* FrontEnd::createOpFrag(inst::Inst& in, int64_t iteration) {
       }
     } else if (!stackOp) {
       // A stack operation's own uops stay out: its memory uops become load and store fragments.
+      // Otherwise only the uops that become load and store fragments stay out: a load uop of a form
+      // that loads, and a store-address uop of one that stores with the store-data uop paired with
+      // it. Every other uop runs here, the memory-port uops of a form that reaches no memory through
+      // its operands among them (a fence's, a system instruction's microcode): they carry no memory
+      // dependence.
+      int64_t unpairedData = in.IsStore() ? std::count(in.Uops.begin(), in.Uops.end(), k_.StoreAddressPorts) : 0;
       for (const auto& uop : in.Uops) {
-        if (uop != k_.LoadPorts && uop != k_.StoreDataPorts && uop != k_.StoreAddressPorts) scratch_.push_back(uop);
+        if (in.IsLoad() && uop == k_.LoadPorts) continue;
+        if (in.IsStore() && uop == k_.StoreAddressPorts) continue;
+        if (in.IsStore() && uop == k_.StoreDataPorts && unpairedData > 0) {
+          --unpairedData;
+          continue;
+        }
+        scratch_.push_back(uop);
       }
     }
     uops = frags_.Pool().Intern(scratch_);

@@ -431,6 +431,52 @@ TEST(FrontEnd, LoadAndStoreInstructionMakesOpFirstButQueuesLoadFirst) {
   EXPECT_EQ(h.fe->GetFeUopcount(), 2);
 }
 
+// A load uop becomes a load fragment only in a form that loads, a store-address uop a store (with
+// one store-data uop) only in a form that stores; every other uop of the row runs in the operation
+// fragment, so the fragments hold exactly the row's uops.
+TEST(FrontEnd, MemoryUopsOfAFormWithoutThatAccessRunAsOperations) {
+  struct Case {
+    const char* text;
+    itypes::UopList uops;
+    int64_t utype;
+    frag::UopList op;  // the operation fragment's uops
+    size_t loads, stores;
+  };
+  const Case cases[] = {
+      {"sfence", {{2, 3}, {4}}, 0, {{2, 3}, {4}}, 0, 0},
+      {"mfence", {{2, 3}, {0, 1, 5, 6}, {0, 1, 5, 6}, {4}}, 0, {{2, 3}, {0, 1, 5, 6}, {0, 1, 5, 6}, {4}}, 0, 0},
+      {"rdrand rax", {{2, 3}, {0}, {2, 3, 7}, {4}, {4}}, 0, {{2, 3}, {0}, {2, 3, 7}, {4}, {4}}, 0, 0},
+      // A load form with a store-data uop that stores nothing.
+      {"clflush [rdi]", {{2, 3}, {0, 6}, {1}, {4}}, 2, {{0, 6}, {1}, {4}}, 1, 0},
+      // A store form with loads of its microcode's own, and one with more data than addresses.
+      {"enter 8, 0", {{2, 3}, {0}, {2, 3, 7}, {4}}, 8, {{2, 3}, {0}}, 0, 1},
+      {"store", {{0}, {2, 3, 7}, {4}, {4}}, 8, {{0}, {4}}, 0, 1},
+      // A read-modify-write keeps its load and its store.
+      {"add [rdi], rax", {{2, 3}, {0, 1, 5, 6}, {2, 3, 7}, {4}}, 7, {{0, 1, 5, 6}}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FrontEndHarness h;
+    I x(c.text, 1, c.uops, c.utype);
+    x.mem({RDI});
+    h.init({x}, 1);
+    h.fe->RunFE(0, false);
+    size_t loads = 0, data = 0, addresses = 0, uops = 0;
+    for (Frag* f : h.drain()) {
+      uops += f->GetUops().size();
+      if (f->T == frag::TYPE_OP) EXPECT_EQ(f->GetUops(), c.op);
+      if (f->T == frag::TYPE_OP) EXPECT_FALSE(f->Bogus);
+      loads += f->T == frag::TYPE_LOAD;
+      data += f->T == frag::TYPE_STOREDATA;
+      addresses += f->T == frag::TYPE_STOREADDRESS;
+    }
+    EXPECT_EQ(loads, c.loads);
+    EXPECT_EQ(data, c.stores);
+    EXPECT_EQ(addresses, c.stores);
+    EXPECT_EQ(uops, c.uops.size());
+  }
+}
+
 TEST(FrontEnd, BlendUopIsDroppedOnceAndTheRecordKeepsTheChange) {
   FrontEndHarness h;
   I blend("vpblendmd zmm, k0, [mem]", 3, {{2, 3}, {0, 1, 5}, {0, 5}}, 6);

@@ -344,15 +344,17 @@ def facts_for(iform, iclass, form=None, decoded=None):
     return f
 
 
-def order_form_uops(form):
+def form_runs(form):
+    """The form's measured uops as runs in issue order (uops.ordered_runs), uncut."""
     fused, unfused = form.uops
-    u = uopmod.order_uops(form.ports, fused)
+    runs = uopmod.ordered_runs(form.ports, fused)
     # Issue slots the ports do not show (fused count above the port count) still cost a uop.
-    if len(u) < fused:
-        pad = [uopmod.ANY_ALU] * uopmod.at_most_capped(fused - len(u))
-        loads = [x for x in u if x == uopmod.LOAD]
-        rest = [x for x in u if x != uopmod.LOAD]
-        ops = [x for x in rest if x not in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
-        stores = [x for x in rest if x in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
-        u = loads + ops + pad + stores
-    return uopmod.cap(u)
+    shown = sum(count for _, count in runs)
+    if shown < fused:
+        stores = [r for r in runs if r[0] in (uopmod.STORE_ADDRESS, uopmod.STORE_DATA)]
+        runs = [r for r in runs if r not in stores] + [(uopmod.ANY_ALU, fused - shown)] + stores
+    return runs
+
+
+def order_form_uops(form):
+    return uopmod.cut(form_runs(form))

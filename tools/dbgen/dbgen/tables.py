@@ -103,7 +103,7 @@ def build_table(model, forms, decodes, iform_names, iclass_of, overrides):
         name = iform_names[number]
         facts = classify.facts_for(name, iclass_of.get(name, name), rep, dec)
         twin = twins.of(rep)
-        u = uopmod.complete_stores(classify.order_form_uops(rep), facts.mem_read, facts.mem_write)
+        u = uopmod.cut(uopmod.complete_store_runs(classify.form_runs(rep), facts.mem_read, facts.mem_write))
         rows[number] = Row(classify.latency(rep, twin, facts, figures=figures), classify.exe_stack(facts, model),
                            classify.utype(facts, model), tuple(u))
         sources[number] = rep.name

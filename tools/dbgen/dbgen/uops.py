@@ -21,36 +21,112 @@ class UopError(ValueError):
     pass
 
 
-def order_uops(ports, fused=0):
-    """[(count, ports)] -> list of port tuples, ordered loads, operations, store address, store data."""
-    loads, ops, addrs, datas = [], [], [], []
+def ordered_runs(ports, fused=0):
+    """[(count, ports)] -> the whole measured list as runs [(ports, count)] in issue order: loads,
+    the operation uops in the order measured, store address, store data. Nothing is cut: WBINVD
+    measures hundreds of thousands of uops, and the list of them is never built."""
+    loads, ops, addrs, datas = 0, [], 0, 0
     for count, group in ports:
         group = tuple(sorted(group))
         if group not in KNOWN_PORT_LISTS:
             raise UopError(f"port list {group} is not one the models have")
-        bucket = {LOAD: loads, STORE_ADDRESS: addrs, STORE_DATA: datas}.get(group, ops)
-        bucket.extend([group] * at_most_capped(count))
-    out = loads + ops + addrs + datas
-    if not out and fused > 0:
-        out = [ANY_ALU] * at_most_capped(fused)
-    return cap(out)
+        if group == LOAD:
+            loads += count
+        elif group == STORE_ADDRESS:
+            addrs += count
+        elif group == STORE_DATA:
+            datas += count
+        elif count > 0:
+            ops.append((group, count))
+    runs = _runs(loads, ops, addrs, datas)
+    if not runs and fused > 0:
+        runs = [(ANY_ALU, fused)]
+    return runs
 
 
-def at_most_capped(count):
-    """A run of `count` equal uops cut to what cap() can still tell apart from the whole run: one
-    more than the cap keeps a long run over the cap, and cap() never keeps more than MAX_UOPS of
-    one run. WBINVD measures hundreds of thousands of uops; the list is never built."""
-    return min(count, MAX_UOPS + 1)
+def order_uops(ports, fused=0):
+    """[(count, ports)] -> list of port tuples, ordered loads, operations, store address, store data,
+    cut to MAX_UOPS."""
+    return cut(ordered_runs(ports, fused))
+
+
+def _runs(loads, ops, addrs, datas):
+    return ([(LOAD, loads)] if loads else []) + list(ops) + ([(STORE_ADDRESS, addrs)] if addrs else []) + (
+        [(STORE_DATA, datas)] if datas else [])
+
+
+def _kinds(runs):
+    """Runs of any order -> (loads, operation runs in order, store addresses, store data)."""
+    loads, ops, addrs, datas = 0, [], 0, 0
+    for group, count in runs:
+        if group == LOAD:
+            loads += count
+        elif group == STORE_ADDRESS:
+            addrs += count
+        elif group == STORE_DATA:
+            datas += count
+        elif count > 0:
+            ops.append((group, count))
+    return loads, ops, addrs, datas
+
+
+def runs_of(uops):
+    """A uop list as runs of equal uops, in order."""
+    runs = []
+    for u in uops:
+        if runs and runs[-1][0] == u:
+            runs[-1] = (u, runs[-1][1] + 1)
+        else:
+            runs.append((u, 1))
+    return runs
+
+
+def expand(runs):
+    return [group for group, count in runs for _ in range(count)]
+
+
+def cut(runs, limit=MAX_UOPS):
+    """The uop list of `runs`, at most `limit` uops. Under the limit the list is as given. Over it,
+    every kind keeps its share of the measured uops (largest remainders first), so the kept uops
+    run on the ports the measurement shows in the same proportions; a store-address uop stays
+    paired with a store-data uop, since the front end builds each store from such a pair; a form
+    keeps at least one load, one store pair and one unpaired store uop where it has them, so what
+    it does with memory still shows in the row. What is kept is ordered loads, operations, store
+    address, store data."""
+    total = sum(count for _, count in runs)
+    if total <= limit:
+        return expand(runs)
+    loads, ops, addrs, datas = _kinds(runs)
+    pairs = min(addrs, datas)
+    # [weight in uops, units measured, units kept, at least one]
+    units = [[1, loads, 0, True]] + [[1, count, 0, False] for _, count in ops] + [
+        [2, pairs, 0, True], [1, addrs - pairs, 0, True], [1, datas - pairs, 0, True]]
+    room = limit
+    for unit in units:
+        if unit[3] and unit[1] > 0:
+            unit[2] = 1
+            room -= unit[0]
+    share = limit / total
+    while True:
+        best, most = None, None
+        for unit in units:
+            if unit[2] >= unit[1] or unit[0] > room:
+                continue
+            owed = (unit[1] * share - unit[2]) * unit[0]
+            if most is None or owed > most:
+                best, most = unit, owed
+        if best is None:
+            break
+        best[2] += 1
+        room -= best[0]
+    kept_ops = [(group, unit[2]) for (group, _), unit in zip(ops, units[1:-3]) if unit[2] > 0]
+    load_unit, pair_unit, addr_unit, data_unit = units[0], units[-3], units[-2], units[-1]
+    return expand(_runs(load_unit[2], kept_ops, pair_unit[2] + addr_unit[2], pair_unit[2] + data_unit[2]))
 
 
 def cap(uops):
-    """At most MAX_UOPS uops; the operation uops give way first, so a long string store keeps the
-    store-address and store-data uops the front end builds its store from."""
-    if len(uops) <= MAX_UOPS:
-        return list(uops)
-    keep = [u for u in uops if u in (STORE_ADDRESS, STORE_DATA)][:MAX_UOPS // 2]
-    rest = [u for u in uops if u not in (STORE_ADDRESS, STORE_DATA)][:MAX_UOPS - len(keep)]
-    return order(rest + keep)
+    """A uop list cut to at most MAX_UOPS, as cut() does."""
+    return cut(runs_of(uops))
 
 
 def order(uops):
@@ -59,7 +135,7 @@ def order(uops):
             + [u for u in uops if u == STORE_ADDRESS] + [u for u in uops if u == STORE_DATA])
 
 
-def complete_stores(uops, reads_memory, writes_memory):
+def complete_store_runs(runs, reads_memory, writes_memory):
     """The uops of a form that writes memory, with one store-address uop per store-data uop.
 
     The measurements show a store address on ports 2 and 3 only (not 7) where the address was
@@ -67,23 +143,24 @@ def complete_stores(uops, reads_memory, writes_memory):
     add); the front end builds a store only from uops on the store-address ports {2,3,7}, so
     such a {2,3} uop would be taken as a load and the store-data uop lost with it. Loads beyond
     the one a read-modify-write form needs become store addresses, as many as there are
-    store-data uops."""
+    store-data uops. Runs in, runs out, uncut: the list is cut once, when it is complete."""
     if not writes_memory:
-        return list(uops)
-    out = list(uops)
-    missing = out.count(STORE_DATA) - out.count(STORE_ADDRESS)
-    spare = out.count(LOAD) - (1 if reads_memory else 0)
-    for i in range(len(out) - 1, -1, -1):
-        if missing <= 0 or spare <= 0:
-            break
-        if out[i] == LOAD:
-            out[i] = STORE_ADDRESS
-            missing -= 1
-            spare -= 1
+        return list(runs)
+    loads, ops, addrs, datas = _kinds(runs)
+    missing = datas - addrs
+    spare = loads - (1 if reads_memory else 0)
+    moved = max(min(missing, spare), 0)
+    loads -= moved
+    addrs += moved
     # Store data without any load to take the address from (XSAVE on KTE measures its stores on
     # port 4 alone): every store still needs its address uop.
-    out += [STORE_ADDRESS] * max(missing, 0)
-    return cap(order(out))
+    addrs += max(missing - moved, 0)
+    return _runs(loads, ops, addrs, datas)
+
+
+def complete_stores(uops, reads_memory, writes_memory):
+    """complete_store_runs() over a uop list, cut to MAX_UOPS."""
+    return cut(complete_store_runs(runs_of(uops), reads_memory, writes_memory))
 
 
 # Forms that write memory but whose measurement shows no store-data uop at all; none is invented.
