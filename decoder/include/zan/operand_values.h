@@ -11,8 +11,10 @@
 // Stack address widths are in bytes: 64-bit mode always has the 8-byte stack (the width passed is
 // not looked at), the other modes a stack of 2 or 4. Any other machine mode (also reported to
 // zan_message_sink), or outside 64-bit mode any other stack width, 8 included, marks the record as
-// having no mode, whatever it held before: the decode entries answer ZAN_ERROR_INVALID_MODE until a
-// valid mode is set.
+// having no mode, whatever it held before: the decode entries answer ZAN_ERROR_INVALID_MODE. The
+// refusal stays in the record like any decode error, so a record that is zeroed or reset and given a
+// valid mode before its next decode, as decode.h asks, decodes again; one that is only given a valid
+// mode still answers ZAN_ERROR_INVALID_MODE.
 void zan_operand_values_set_mode(zan_operand_storage_s* storage, const zan_machine_state* state);
 void zan_operand_values_zero_and_set_mode(zan_operand_storage_s* storage, const zan_machine_state* state);
 void zan_decoded_inst_set_mode(zan_decoded_inst_s* record, uint32_t mode, uint32_t stack_addr_width);

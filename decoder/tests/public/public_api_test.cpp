@@ -112,8 +112,11 @@ TEST(MachineModes, ARefusedRecordDecodesAgainOnceAValidModeIsSet) {
   zan_decoded_inst_reset(&d);  // a reset keeps the record's mode, refused as it is
   EXPECT_EQ(zan_decode_bytes(&d, inc_eax.data(), inc_eax.size()), ZAN_ERROR_INVALID_MODE);
 
-  zan_decoded_inst_reset(&d);  // the refusal, like any decode error, stays in the record until then
+  // The refusal, like any decode error, stays in the record until it is zeroed or reset: a valid
+  // mode set without that still answers the refusal.
   zan_decoded_inst_set_mode(&d, ZAN_MACHINE_MODE_LEGACY_32, ZAN_ADDRESS_WIDTH_32B);
+  EXPECT_EQ(zan_decode_bytes(&d, inc_eax.data(), inc_eax.size()), ZAN_ERROR_INVALID_MODE);
+  zan_decoded_inst_reset(&d);
   ASSERT_EQ(zan_decode_bytes(&d, inc_eax.data(), inc_eax.size()), ZAN_ERROR_NONE);
   EXPECT_EQ(zan_decoded_inst_get_iclass(&d), ZAN_ICLASS_INC);
   EXPECT_EQ(zan_decoded_inst_machine_mode_bits(&d), 32u);
