@@ -51,18 +51,27 @@ std::string lowerFirst(std::string reason) {
   return reason;
 }
 
-// The trace file. A regular file of its own (not also standard output or error) is written in
-// place, so its links, owner and permissions stay, under an exclusive lock on the file: the run
-// empties it under the lock when it starts, and when its trace is ready it takes the lock, empties it
-// again (another run may have written its trace meanwhile), writes the whole trace and lets the lock
-// go. Runs that share a trace path thus leave one run's whole trace, never a mix, and a run cut short
-// leaves the file empty or with part of its own trace, never an earlier run's. Anything else (a
-// device, a pipe, /dev/stdout) is written in place as it is.
+// The trace file. A trace named as the regular file that standard output or error already writes
+// to (-trace /dev/stdout >> log.txt, -trace out.txt > out.txt) is written through that stream's own
+// open file, a duplicate of its descriptor: it shares the stream's offset and its O_APPEND, so it
+// lands after what the stream wrote before it (flushed first) and before what the stream writes
+// next, and the file reads as a terminal would show the run. Such a file is neither locked nor
+// emptied: nothing it held is lost. Standard output is the one taken when both write to the file;
+// a standard descriptor that cannot write (1<file) shares nothing. Any other regular file is
+// written in place, so its links, owner and permissions stay, under an exclusive lock on the file:
+// the run empties it under the lock when it starts, and when its trace is ready it takes the lock,
+// empties it again (another run may have written its trace meanwhile), writes the whole trace and
+// lets the lock go. Runs that share a trace path thus leave one run's whole trace, never a mix, and
+// a run cut short once it has emptied the file leaves it empty or with part of its own trace, never
+// an earlier run's. Anything else (a device, a pipe, /dev/stdout to either) is written in place as
+// it is.
 struct TraceLock {
   int fd = -1;           // the file's own descriptor beside runState.traceFile's: holds the lock
   bool writing = false;  // the lock is held and the file holds this run's trace, whole or not
 };
 TraceLock traceLock;
+// The standard stream (stdout or stderr) whose open file the trace is written through, or null.
+std::FILE* traceSharedStream = nullptr;
 // Why the trace could not be written, empty when it was: the run ends with it once the report is out.
 std::string traceFailure;
 
@@ -81,6 +90,23 @@ bool emptyTrace(int fd) {
   return done == 0;
 }
 
+// The standard descriptor whose open file the trace at `path` is to be written through: standard
+// output, or else standard error, when it is open for writing on that regular file. -1 when neither
+// is.
+int standardWriterOf(const std::string& path) {
+  struct stat named {};
+  if (stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return -1;
+  for (int standard : {STDOUT_FILENO, STDERR_FILENO}) {
+    const int flags = fcntl(standard, F_GETFL);
+    struct stat stream {};
+    if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY && fstat(standard, &stream) == 0 &&
+        stream.st_dev == named.st_dev && stream.st_ino == named.st_ino) {
+      return standard;
+    }
+  }
+  return -1;
+}
+
 // The trace file cannot be opened: said on standard output, with the system's reason, and the run
 // goes on without a trace.
 void couldNotOpen(const std::string& path) {
@@ -97,23 +123,24 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
       return;
     }
   }
-  // Not O_TRUNC: the file is emptied under its lock, never while another run writes its trace.
+  const int standard = standardWriterOf(path);
   int fd;
-  do {
-    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  if (standard >= 0) {
+    fd = fcntl(standard, F_DUPFD_CLOEXEC, 0);
+  } else {
+    // Not O_TRUNC: the file is emptied under its lock, never while another run writes its trace.
+    do {
+      fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+  }
   if (fd < 0) {
     couldNotOpen(path);
     return;
   }
   struct stat named {};
   const bool regular = fstat(fd, &named) == 0 && S_ISREG(named.st_mode);
-  // Standard output or error sent to the same file (-trace /dev/stdout > file) keeps writing to it.
-  bool shared = false;
-  for (int standard : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat stream {};
-    shared = shared || (fstat(standard, &stream) == 0 && stream.st_dev == named.st_dev && stream.st_ino == named.st_ino);
-  }
+  // Written through a standard stream's open file: not locked, and not emptied.
+  const bool shared = standard >= 0;
   if (regular && !shared) {
     traceLock.fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (traceLock.fd < 0) {
@@ -123,7 +150,7 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
     }
     lockTrace(LOCK_EX);
   }
-  const bool emptied = !regular || emptyTrace(fd);
+  const bool emptied = !regular || shared || emptyTrace(fd);
   if (traceLock.fd >= 0) lockTrace(LOCK_UN);
   std::FILE* file = emptied ? fdopen(fd, "w") : nullptr;
   if (file == nullptr) {
@@ -134,16 +161,19 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
     return;
   }
   runState.traceFile = file;
+  traceSharedStream = standard == STDOUT_FILENO ? stdout : standard == STDERR_FILENO ? stderr : nullptr;
   runState.traceWindow = cycleCount > 0 ? cycleCount : kDefaultTraceCycleCount;
 }
 
-// Closes the trace file. A trace this run had begun to write and did not finish goes, so that a run
-// that ends without its trace leaves the name empty; with the lock held, nothing of another run's is
-// lost. Makes no allocation: it also runs when memory has run out.
+// Closes the trace file. A trace this run had begun to write into a file of its own and did not
+// finish goes, so that a run that ends without its trace leaves the name empty; with the lock held,
+// nothing of another run's is lost. In a file shared with a standard stream it stays as far as it
+// got. Makes no allocation: it also runs when memory has run out.
 void closeTrace() {
   // Closed first: what stdio still holds must not reach the file after it is emptied.
   if (runState.traceFile != nullptr) std::fclose(runState.traceFile);
   runState.traceFile = nullptr;
+  traceSharedStream = nullptr;
   if (traceLock.writing && !emptyTrace(traceLock.fd)) {
     // Nothing more can be done: the run already ends with its own message.
   }
@@ -183,7 +213,10 @@ void checkWritten(std::FILE* stream, const char* what) {
 }  // namespace
 
 void BeginTrace() {
-  if (runState.traceFile == nullptr || traceLock.fd < 0) return;
+  if (runState.traceFile == nullptr) return;
+  // What the shared stream holds was written before the trace, so it goes to the file first.
+  if (traceSharedStream != nullptr) std::fflush(traceSharedStream);
+  if (traceLock.fd < 0) return;
   lockTrace(LOCK_EX);
   traceLock.writing = true;
   // Nothing of this run's is in the file yet, so its offset is still 0.

@@ -19,9 +19,11 @@ struct RunState {
 extern RunState runState;
 
 // Around the writing of the trace, once the simulation is done: BeginTrace takes the trace file for
-// this run (a regular file is locked and emptied), EndTrace flushes and closes it before the report
-// is printed. A trace that did not reach its file is emptied, and the run ends with its message once
-// the report is out.
+// this run (a regular file of its own is locked and emptied; a file that standard output or error
+// writes to gets that stream's pending output first, and the trace then follows it), EndTrace
+// flushes and closes it before the report is printed. A trace that did not reach a file of its own
+// is emptied; in a file shared with a standard stream it stays as far as it got. Either way the run
+// ends with its message once the report is out.
 void BeginTrace();
 void EndTrace();
 

@@ -115,7 +115,8 @@ Started Start(const std::string& program, const std::vector<std::string>& argume
   if (pid == 0) {
     const int in = started.feed[0] >= 0 ? started.feed[0] : open(launch.input.c_str(), O_RDONLY);
     const int out = launch.output >= 0 ? launch.output : open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err =
+        launch.errorOutput >= 0 ? launch.errorOutput : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
     if (chdir(directory.c_str()) != 0) _exit(126);
     if (launch.addressSpace != 0) {

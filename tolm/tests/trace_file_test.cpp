@@ -1,6 +1,7 @@
 // The trace file as a file, run against the built binary: written in place, so its links, owner and
 // permissions stay; emptied when a run starts, so a run cut short never leaves an earlier run's
-// trace under the name; nothing ever made beside it.
+// trace under the name; nothing ever made beside it. A file that standard output or error already
+// writes to is the exception: the trace joins that stream there, and nothing of the file is emptied.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -200,6 +202,160 @@ TEST_F(TraceFile, FileKeepsItsOwner) {
   ASSERT_EQ(stat(path("t.txt").c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, kOwner);
   EXPECT_EQ(after.st_gid, kGroup);
+  EXPECT_TRUE(read("t.txt") == whole_) << read("t.txt").substr(0, 100);
+}
+
+// How a run's standard output or error is given: read by the test (Captured), or open on the trace
+// file as a shell opens it for >> (Append), > (Truncate), <> (ReadWrite: at offset 0, nothing
+// emptied), < (ReadOnly), or for 2>&1 (AsOutput: standard output's own open file).
+enum class As { Captured, Append, Truncate, ReadWrite, ReadOnly, AsOutput };
+
+int openAs(const std::string& file, As as) {
+  const int flags = as == As::Append     ? O_WRONLY | O_APPEND
+                    : as == As::Truncate ? O_WRONLY | O_TRUNC
+                    : as == As::ReadOnly ? O_RDONLY
+                                         : O_RDWR;
+  return open(file.c_str(), flags | O_CLOEXEC);
+}
+
+// A block that holds a second start marker: its run warns on standard error before the trace.
+const std::string kMarkedSource =
+    ".text\n mov $111, %ebx\n .byte 0x64, 0x67, 0x90\n add %eax, %ecx\n mov $111, %ebx\n"
+    " .byte 0x64, 0x67, 0x90\n imul %rcx, %rdx\n mov $222, %ebx\n .byte 0x64, 0x67, 0x90\n";
+
+// A trace named as the file that standard output or error already writes to goes through that
+// stream's own open file, so the file ends as a terminal shows the run: what it held before (the
+// shell's >> keeps it), then what the stream wrote before the trace (the notes on standard error),
+// the trace, and after it the report when the file is standard output's. Nothing is emptied, and
+// nothing is written over but where the stream itself writes (<>), whether the trace names the file
+// or /dev/stdout or /dev/stderr; the pieces are taken from runs that write them apart.
+TEST_F(TraceFile, TraceToTheFileOfAStandardStreamGoesThroughThatStream) {
+  tolm_test::Assemble(dir_, "marked", kMarkedSource, false);
+  enum Part { Earlier, Notes, Trace, Report };
+  struct Case {
+    std::string trace, input;
+    std::string redirections;  // the same standard output and error from a shell
+    As out, err;
+    std::vector<Part> file;  // what t.txt holds after the run
+  } cases[] = {
+      {"t.txt", "block.o", ">> t.txt", As::Append, As::Captured, {Earlier, Trace, Report}},
+      {"/dev/stdout", "block.o", ">> t.txt", As::Append, As::Captured, {Earlier, Trace, Report}},
+      {"t.txt", "block.o", "> t.txt", As::Truncate, As::Captured, {Trace, Report}},
+      {"/dev/stdout", "block.o", "> t.txt", As::Truncate, As::Captured, {Trace, Report}},
+      // <> neither empties nor appends: the stream writes from the file's start, over what it held.
+      {"t.txt", "block.o", "1<> t.txt", As::ReadWrite, As::Captured, {Trace, Report}},
+      {"t.txt", "marked.o", "2>> t.txt", As::Captured, As::Append, {Earlier, Notes, Trace}},
+      {"/dev/stderr", "marked.o", "2>> t.txt", As::Captured, As::Append, {Earlier, Notes, Trace}},
+      {"t.txt", "marked.o", ">> t.txt 2>&1", As::Append, As::AsOutput, {Earlier, Notes, Trace, Report}},
+      {"/dev/stderr", "marked.o", ">> t.txt 2>&1", As::Append, As::AsOutput, {Earlier, Notes, Trace, Report}},
+      // Both streams write to the file, each through an open file of its own: standard output's
+      // takes the trace (standard error's would write it over the file's head).
+      {"t.txt", "block.o", ">> t.txt 2<> t.txt", As::Append, As::ReadWrite, {Earlier, Trace, Report}},
+  };
+  struct Apart {
+    std::string trace, report, notes;
+  };
+  std::map<std::string, Apart> apart;
+  for (const std::string input : {"block.o", "marked.o"}) {
+    const Outcome traced = run({"-trace", "apart.txt", input});
+    const Outcome plain = run({input});
+    ASSERT_EQ(traced.status, 0) << traced.rawErr;
+    ASSERT_EQ(plain.status, 0) << plain.rawErr;
+    apart[input] = {read("apart.txt"), plain.out, traced.rawErr};
+  }
+  ASSERT_TRUE(apart["block.o"].trace == whole_);
+  ASSERT_EQ(apart["block.o"].notes, "");
+  ASSERT_NE(apart["marked.o"].notes.find("WARNING: the block holds a start marker"), std::string::npos);
+  const std::string earlier = "earlier\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE("tolm -trace " + c.trace + " " + c.input + " " + c.redirections);
+    const Apart& written = apart[c.input];
+    tolm_test::WriteFile(path("t.txt"), earlier);
+    tolm_test::Launch launch;
+    if (c.out != As::Captured) launch.output = openAs(path("t.txt"), c.out);
+    if (c.err == As::AsOutput) {
+      launch.errorOutput = launch.output;
+    } else if (c.err != As::Captured) {
+      launch.errorOutput = openAs(path("t.txt"), c.err);
+    }
+    ASSERT_TRUE((c.out == As::Captured || launch.output >= 0) && (c.err == As::Captured || launch.errorOutput >= 0))
+        << std::strerror(errno);
+    const Outcome o = run({"-trace", c.trace, c.input}, launch);
+    if (launch.output >= 0) close(launch.output);
+    if (launch.errorOutput >= 0 && launch.errorOutput != launch.output) close(launch.errorOutput);
+    EXPECT_EQ(o.status, 0) << o.rawErr;
+    EXPECT_TRUE(o.out == (c.out == As::Captured ? written.report : "")) << o.out.substr(0, 200);
+    EXPECT_EQ(o.rawErr, c.err == As::Captured ? written.notes : "");
+    std::string expected;
+    for (Part part : c.file) {
+      expected += part == Earlier ? earlier
+                  : part == Notes ? written.notes
+                  : part == Trace ? written.trace
+                                  : written.report;
+    }
+    const std::string file = read("t.txt");
+    EXPECT_TRUE(file == expected) << file.size() << " bytes, not " << expected.size()
+                                  << "; head: " << file.substr(0, 200);
+  }
+}
+
+// /dev/stdout or /dev/stderr on a pipe is opened as the pipe itself, as it always was: what reads the
+// pipe gets the notes, the trace and the report in the order they were written.
+TEST_F(TraceFile, TraceToAStandardStreamOnAPipeComesInOrder) {
+  tolm_test::Assemble(dir_, "marked", kMarkedSource, false);
+  struct Case {
+    std::string trace, input, redirections;
+  } cases[] = {
+      {"/dev/stdout", "block.o", ""},
+      {"/dev/stdout", "marked.o", "2>/dev/null"},
+      {"/dev/stderr", "marked.o", "2>&1"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = "exec '" + kExe + "' -trace " + c.trace + " " + c.input + " " + c.redirections;
+    SCOPED_TRACE(command);
+    const Outcome traced = run({"-trace", "apart.txt", c.input});
+    const Outcome plain = run({c.input});
+    const Outcome o = tolm_test::Run("/bin/sh", {"-c", "(" + command + ") | cat"}, dir_);
+    EXPECT_EQ(o.status, 0) << o.rawErr;
+    EXPECT_EQ(o.rawErr, "");
+    const std::string notes = c.redirections == "2>&1" ? traced.rawErr : "";
+    EXPECT_TRUE(o.out == notes + read("apart.txt") + plain.out) << o.out.size() << " bytes: " << o.out.substr(0, 200);
+  }
+}
+
+// A trace that cannot be written through a standard stream's open file ends the run with the trace's
+// message, as any trace that does not reach its file, and leaves the file with what it held and the
+// part of the trace that was written: nothing of it is emptied.
+TEST_F(TraceFile, TraceThatCannotBeWrittenThroughAStandardStreamEmptiesNothing) {
+  const std::string earlier = "earlier\n";
+  for (const std::string name : {"t.txt", "/dev/stdout"}) {
+    SCOPED_TRACE(name);
+    tolm_test::WriteFile(path("t.txt"), earlier);
+    tolm_test::Launch launch;
+    launch.fileSize = kFileSizeLimit;
+    launch.ignoredSignals = {SIGXFSZ};
+    launch.output = openAs(path("t.txt"), As::Append);
+    const Outcome o = run({"-trace", name, "block.o"}, launch);
+    close(launch.output);
+    EXPECT_TRUE(std::regex_match(o.err, std::regex("FATAL: could not write the trace(: file too large)?\n"))) << o.err;
+    EXPECT_EQ(o.status, 1);
+    const std::string file = read("t.txt");
+    EXPECT_TRUE(file == (earlier + whole_).substr(0, kFileSizeLimit))
+        << file.size() << " bytes: " << file.substr(0, 100);
+  }
+}
+
+// A standard output that only reads the trace file (1< t.txt) cannot take the trace: the file is then
+// a trace file of its own, emptied and written whole, and only the report fails.
+TEST_F(TraceFile, StandardOutputReadingTheTraceFileTakesNoTrace) {
+  tolm_test::WriteFile(path("t.txt"), kEarlier);
+  tolm_test::Launch launch;
+  launch.output = openAs(path("t.txt"), As::ReadOnly);
+  const Outcome o = run({"-trace", "t.txt", "block.o"}, launch);
+  close(launch.output);
+  EXPECT_TRUE(std::regex_match(o.err, std::regex("FATAL: could not write the report(: bad file descriptor)?\n")))
+      << o.err;
+  EXPECT_EQ(o.status, 1);
   EXPECT_TRUE(read("t.txt") == whole_) << read("t.txt").substr(0, 100);
 }
 
