@@ -25,20 +25,13 @@ def ordered_runs(ports, fused=0):
     """[(count, ports)] -> the whole measured list as runs [(ports, count)] in issue order: loads,
     the operation uops in the order measured, store address, store data. Nothing is cut: WBINVD
     measures hundreds of thousands of uops, and the list of them is never built."""
-    loads, ops, addrs, datas = 0, [], 0, 0
+    measured = []
     for count, group in ports:
         group = tuple(sorted(group))
         if group not in KNOWN_PORT_LISTS:
             raise UopError(f"port list {group} is not one the models have")
-        if group == LOAD:
-            loads += count
-        elif group == STORE_ADDRESS:
-            addrs += count
-        elif group == STORE_DATA:
-            datas += count
-        elif count > 0:
-            ops.append((group, count))
-    runs = _runs(loads, ops, addrs, datas)
+        measured.append((group, count))
+    runs = _runs(*_kinds(measured))
     if not runs and fused > 0:
         runs = [(ANY_ALU, fused)]
     return runs
