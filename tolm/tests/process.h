@@ -24,7 +24,7 @@ struct Launch {
   unsigned long long addressSpace = 0;  // RLIMIT_AS of the program, in bytes; 0 for none
   unsigned long long fileSize = 0;      // RLIMIT_FSIZE of the program, in bytes, and then no core file; 0 for none
   std::vector<int> ignoredSignals = {};  // signals the program starts with ignored
-  int output = -1;  // a descriptor to take as standard output; when negative, the outcome's `out` holds it
+  int output = -1;       // a descriptor to take as standard output; when negative, the outcome's `out` holds it
   int errorOutput = -1;  // a descriptor to take as standard error; when negative, the outcome's `err` holds it
   // When not empty, standard input is a pipe instead, written these pieces in turn: the first whole
   // before the program starts, each next once the program has read everything before it. So the

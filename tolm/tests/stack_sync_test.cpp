@@ -46,7 +46,8 @@ TEST(StackSync, EliminatedMoveStillRunsItsSyncUop) {
   const std::string dir = tolm_test::FreshDirectory("StackSync");
   int n = 0;
   for (const Case& c : kCases) {
-    const Bytes bytes = tolm_test::AssembleBlock(dir, "b" + std::to_string(n++), std::string("push rax\n") + c.insn + "\nadd rsp, 8");
+    const Bytes bytes =
+        tolm_test::AssembleBlock(dir, "b" + std::to_string(n++), std::string("push rax\n") + c.insn + "\nadd rsp, 8");
     for (const char* model : {"WRN", "LRK", "KTE", "KTX"}) {
       SCOPED_TRACE(std::string(model) + ": " + c.insn);
       setup(model);

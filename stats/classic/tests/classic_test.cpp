@@ -145,7 +145,8 @@ TEST(Report, PerIterationFiguresDivideByTheIterationsCounted) {
   in.measuredIterations = 52;
   const auto out = lines(ReportText(in, insts));
   ASSERT_GE(out.size(), 10u);
-  EXPECT_EQ(out[9], "| Cycles | 10.0     6.0  |  0.0  |  0.0     1.0  |  0.0     0.0  |  0.0  |  0.0  |  0.0  |  0.0  |");
+  EXPECT_EQ(out[9],
+            "| Cycles | 10.0     6.0  |  0.0  |  0.0     1.0  |  0.0     0.0  |  0.0  |  0.0  |  0.0  |  0.0  |");
   EXPECT_EQ(out[3], "Block Throughput: 10.00 Cycles       Throughput Bottleneck: Backend");
 }
 
