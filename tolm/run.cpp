@@ -113,8 +113,9 @@ void couldNotOpen(const std::string& path) {
   std::printf("COULD NOT OPEN FILE -  open %s: %s\n", path.c_str(), lowerFirst(std::strerror(errno)).c_str());
 }
 
-// Creating the trace file empties it, so a trace file that is one of the input arguments is refused
-// before anything is written: the run goes on without a trace, as for any file that cannot be made.
+// A trace file of its own is emptied when the run starts, so a trace file that is one of the input
+// arguments is refused before anything is written: the run goes on without a trace, as for any file
+// that cannot be made.
 void openTrace(const std::string& path, int64_t cycleCount, const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
     if (sameFile(path, argument)) {
@@ -137,11 +138,11 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
     couldNotOpen(path);
     return;
   }
+  // Only a regular file of its own is locked and emptied; a standard stream's file, a device or a
+  // pipe is written as it is.
   struct stat named {};
-  const bool regular = fstat(fd, &named) == 0 && S_ISREG(named.st_mode);
-  // Written through a standard stream's open file: not locked, and not emptied.
-  const bool shared = standard >= 0;
-  if (regular && !shared) {
+  const bool own = standard < 0 && fstat(fd, &named) == 0 && S_ISREG(named.st_mode);
+  if (own) {
     traceLock.fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (traceLock.fd < 0) {
       couldNotOpen(path);
@@ -150,7 +151,7 @@ void openTrace(const std::string& path, int64_t cycleCount, const std::vector<st
     }
     lockTrace(LOCK_EX);
   }
-  const bool emptied = !regular || shared || emptyTrace(fd);
+  const bool emptied = !own || emptyTrace(fd);
   if (traceLock.fd >= 0) lockTrace(LOCK_UN);
   std::FILE* file = emptied ? fdopen(fd, "w") : nullptr;
   if (file == nullptr) {

@@ -134,12 +134,13 @@ Frag* FrontEnd::createOpFrag(inst::Inst& in, int64_t iteration) {
       // it. Every other uop runs here, the memory-port uops of a form that reaches no memory through
       // its operands among them (a fence's, a system instruction's microcode): they carry no memory
       // dependence.
-      int64_t unpairedData = in.IsStore() ? std::count(in.Uops.begin(), in.Uops.end(), k_.StoreAddressPorts) : 0;
+      // createStFrags makes one store-data fragment per store-address uop.
+      int64_t storeData = in.IsStore() ? std::count(in.Uops.begin(), in.Uops.end(), k_.StoreAddressPorts) : 0;
       for (const auto& uop : in.Uops) {
         if (in.IsLoad() && uop == k_.LoadPorts) continue;
         if (in.IsStore() && uop == k_.StoreAddressPorts) continue;
-        if (in.IsStore() && uop == k_.StoreDataPorts && unpairedData > 0) {
-          --unpairedData;
+        if (in.IsStore() && uop == k_.StoreDataPorts && storeData > 0) {
+          --storeData;
           continue;
         }
         scratch_.push_back(uop);

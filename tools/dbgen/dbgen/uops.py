@@ -91,30 +91,31 @@ def cut(runs, limit=MAX_UOPS):
         return expand(runs)
     loads, ops, addrs, datas = _kinds(runs)
     pairs = min(addrs, datas)
-    # [weight in uops, units measured, units kept, at least one]
-    units = [[1, loads, 0, True]] + [[1, count, 0, False] for _, count in ops] + [
-        [2, pairs, 0, True], [1, addrs - pairs, 0, True], [1, datas - pairs, 0, True]]
-    room = limit
-    for unit in units:
-        if unit[3] and unit[1] > 0:
-            unit[2] = 1
-            room -= unit[0]
-    share = limit / total
+    load, pair = _Share(1, loads, True), _Share(2, pairs, True)
+    addr, data = _Share(1, addrs - pairs, True), _Share(1, datas - pairs, True)
+    op_shares = [_Share(1, count, False) for _, count in ops]
+    shares = [load] + op_shares + [pair, addr, data]
+    room = limit - sum(s.kept * s.size for s in shares)
+    per_uop = limit / total
     while True:
-        best, most = None, None
-        for unit in units:
-            if unit[2] >= unit[1] or unit[0] > room:
-                continue
-            owed = (unit[1] * share - unit[2]) * unit[0]
-            if most is None or owed > most:
-                best, most = unit, owed
-        if best is None:
+        open_shares = [s for s in shares if s.kept < s.measured and s.size <= room]
+        if not open_shares:
             break
-        best[2] += 1
-        room -= best[0]
-    kept_ops = [(group, unit[2]) for (group, _), unit in zip(ops, units[1:-3]) if unit[2] > 0]
-    load_unit, pair_unit, addr_unit, data_unit = units[0], units[-3], units[-2], units[-1]
-    return expand(_runs(load_unit[2], kept_ops, pair_unit[2] + addr_unit[2], pair_unit[2] + data_unit[2]))
+        # The furthest below its share, in uops; of equals, the first.
+        most = max(open_shares, key=lambda s: (s.measured * per_uop - s.kept) * s.size)
+        most.kept += 1
+        room -= most.size
+    kept_ops = [(group, s.kept) for (group, _), s in zip(ops, op_shares) if s.kept]
+    return expand(_runs(load.kept, kept_ops, pair.kept + addr.kept, pair.kept + data.kept))
+
+
+class _Share:
+    """A kind of uop the cut shares the room out over: units of `size` uops, `measured` of them,
+    `kept` so far; a kind with `floor` keeps one unit from the start where it has any."""
+
+    def __init__(self, size, measured, floor):
+        self.size, self.measured = size, measured
+        self.kept = 1 if floor and measured > 0 else 0
 
 
 def cap(uops):
@@ -149,11 +150,6 @@ def complete_store_runs(runs, reads_memory, writes_memory):
     # port 4 alone): every store still needs its address uop.
     addrs += max(missing - moved, 0)
     return _runs(loads, ops, addrs, datas)
-
-
-def complete_stores(uops, reads_memory, writes_memory):
-    """complete_store_runs() over a uop list, cut to MAX_UOPS."""
-    return cut(complete_store_runs(runs_of(uops), reads_memory, writes_memory))
 
 
 # Forms that write memory but whose measurement shows no store-data uop at all; none is invented.

@@ -2,8 +2,8 @@ import unittest
 
 from dbgen.measurements import parse_ports
 from dbgen.classify import order_form_uops
-from dbgen.uops import (ANY_ALU, MAX_UOPS, UopError, cap, complete_stores, format_uops, order, order_uops,
-                        parse_uops_text, store_problem)
+from dbgen.uops import (ANY_ALU, MAX_UOPS, UopError, cap, complete_store_runs, cut, format_uops, order,
+                        order_uops, ordered_runs, parse_uops_text, store_problem)
 from tests.helpers import forms_from_csv
 
 
@@ -129,7 +129,7 @@ class StoreCompletion(unittest.TestCase):
     def test_every_store_data_uop_gets_its_address(self):
         for ports, reads, writes, want in self.CASES:
             with self.subTest(ports=ports):
-                got = complete_stores(order_uops(parse_ports(ports)), reads, writes)
+                got = cut(complete_store_runs(ordered_runs(parse_ports(ports)), reads, writes))
                 self.assertEqual(format_uops(got), want)
                 self.assertIsNone(store_problem(got, writes))
 
