@@ -112,6 +112,7 @@ int64_t FrontEnd::fePushToIDQ(inst::Inst& in, int64_t iteration) {
   for (Frag* f : loads_) push(f);
   push(op);
   for (Frag* f : stores_) push(f);
+  lastOp_ = op;
   return counted;
 }
 
@@ -272,8 +273,8 @@ void FrontEnd::removeBlendUop(inst::Inst& in) {
 bool FrontEnd::tryToMacroFuse(int64_t iteration) {
   if (instIndex_ >= static_cast<int64_t>(insts_->size())) return false;
   inst::Inst& next = (*insts_)[static_cast<size_t>(instIndex_)];
-  Frag* last = idq_->Bottom();
-  inst::Inst& prev = *last->I;
+  Frag* op = lastOp_;
+  inst::Inst& prev = *op->I;
   if (prev.IsZeroIdiom().first) return false;
   if (!prev.IsMacroFusionCandidate() || !next.IsConditionalBranch()) return false;
   // The branch's row is emptied at the first fusion (the report counts no uops for a fused branch);
@@ -284,17 +285,17 @@ bool FrontEnd::tryToMacroFuse(int64_t iteration) {
     cached.plain = cached.withSync = nullptr;
     next.Uops.clear();
   }
-  const frag::UopList* taken = cached.fusedBranch;
-  if (prev.MicroFusedFlag) {
-    const frag::UopList*& joined = joined_[{last->Uops, taken}];
-    if (joined == nullptr) {
-      frag::UopList both = last->GetUops();
-      both.insert(both.end(), taken->begin(), taken->end());
-      joined = frags_.Pool().Intern(both);
-    }
-    last->Uops = joined;
+  // The pair executes as one operation: the branch's uops take the place of the instruction's own
+  // operation uops. Its load and store fragments stay as they are, and so does a sync uop in front.
+  if (op->syncUop == nullptr) {
+    op->Uops = cached.fusedBranch;
   } else {
-    last->Uops = taken;
+    if (cached.fusedBranchWithSync == nullptr) {
+      scratch_.assign(op->syncUop->begin(), op->syncUop->end());
+      scratch_.insert(scratch_.end(), cached.fusedBranch->begin(), cached.fusedBranch->end());
+      cached.fusedBranchWithSync = frags_.Pool().Intern(scratch_);
+    }
+    op->Uops = cached.fusedBranchWithSync;
   }
   idq_->Push(frags_.CreateFrag(frag::TYPE_OP, &next, iteration, frags_.Pool().Empty(), 0, false, false));
   return true;

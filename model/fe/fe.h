@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,24 +88,21 @@ class FrontEnd {
   const frag::UopList* syncUop_;  // the sync uop alone, what an eliminated move keeps of it
   // Fragments of the occurrence being issued; reused so issuing allocates nothing per instruction.
   std::vector<frag::Frag*> loads_, stores_;
+  // The operation fragment of the latest occurrence issued, which a conditional branch fuses into.
+  frag::Frag* lastOp_ = nullptr;
   frag::UopList scratch_;
   // Per instruction position, the operation fragment's uop list with and without a sync uop. It
   // depends only on the instruction's row, which only this front end changes (blend drop, fusion),
   // and those changes clear the entry. `fusedBranch` holds a conditional branch's own uops, which
-  // its first macro-fusion takes out of its row, for the fusions of later iterations.
+  // its first macro-fusion takes out of its row, for the fusions of later iterations, and
+  // `fusedBranchWithSync` the same behind a sync uop.
   struct OpUops {
     const frag::UopList* plain = nullptr;
     const frag::UopList* withSync = nullptr;
     const frag::UopList* fusedBranch = nullptr;
+    const frag::UopList* fusedBranchWithSync = nullptr;
   };
   std::vector<OpUops> opCache_;
-  struct PairHash {
-    size_t operator()(const std::pair<const frag::UopList*, const frag::UopList*>& k) const {
-      return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
-    }
-  };
-  // A micro-fused instruction's own uops joined with the branch uops fused into it.
-  std::unordered_map<std::pair<const frag::UopList*, const frag::UopList*>, const frag::UopList*, PairHash> joined_;
   OpUops& cacheOf(const inst::Inst& in) { return opCache_[static_cast<size_t>(&in - insts_->data())]; }
 };
 

@@ -298,18 +298,75 @@ TEST(FrontEnd, CmpAndJneFuseInEveryIteration) {
   EXPECT_EQ(h.fe->GetFeUopcount(), 3);
 }
 
-TEST(FrontEnd, MicroFusedCompareKeepsItsUopsAndAddsTheBranch) {
-  FrontEndHarness h;
-  I cmp("cmp rax, [rsi]", 1, {{2, 3}, {0, 1, 5, 6}}, 2);
-  cmp.src({RAX}).mem({RSI});
-  cmp.f.macroFusionCandidate = true;
-  h.init({cmp, jne()}, 2);
-  h.fe->RunFE(0, false);
-  auto frags = h.drain();
-  ASSERT_EQ(frags.size(), 6u);
-  EXPECT_TRUE(frags[0]->microFused);
-  EXPECT_EQ(frags[1]->GetUops(), (frag::UopList{{0, 1, 5, 6}, {6}}));
-  EXPECT_EQ(frags[4]->GetUops(), (frag::UopList{{0, 1, 5, 6}, {6}}));
+// A fused pair runs as one operation: the branch's uops take the place of the instruction's own
+// operation uops, whatever its load and store fragments; a sync uop in front of them stays. Every
+// iteration's fragments, in queue order, with their uops.
+TEST(FrontEnd, FusedPairRunsTheBranchInPlaceOfTheOperation) {
+  struct Expected {
+    frag::FragType type;
+    frag::UopList uops;
+  };
+  struct Case {
+    const char* text;
+    std::vector<I> block;
+    std::vector<Expected> frags;  // one iteration's
+  };
+  auto candidate = [](const char* text, itypes::UopList uops, int64_t utype, bool indexed) {
+    I i(text, 1, std::move(uops), utype);
+    i.src({RAX}).mem({RDI, RCX});
+    i.f.macroFusionCandidate = true;
+    i.f.indexedAddress = i.f.complexAddress = indexed;
+    return i;
+  };
+  const frag::UopList load{{2, 3}}, none{}, branch{{6}};
+  const Case cases[] = {
+      {"cmp rax, [rdi]: its load micro-fused",
+       {candidate("cmp rax, [rdi]", {{2, 3}, {0, 1, 5, 6}}, 2, false), jne()},
+       {{frag::TYPE_LOAD, load}, {frag::TYPE_OP, branch}, {frag::TYPE_OP, none}}},
+      {"test byte ptr [rdi], 1",
+       {candidate("test byte ptr [rdi], 1", {{2, 3}, {0, 1, 5, 6}}, 1, false), jne()},
+       {{frag::TYPE_LOAD, load}, {frag::TYPE_OP, branch}, {frag::TYPE_OP, none}}},
+      {"cmp rax, [rdi+rcx*8]: its load not micro-fused",
+       {candidate("cmp rax, [rdi+rcx*8]", {{2, 3}, {0, 1, 5, 6}}, 2, true), jne()},
+       {{frag::TYPE_LOAD, load}, {frag::TYPE_OP, branch}, {frag::TYPE_OP, none}}},
+      {"add qword ptr [rdi], 1: load and store stay",
+       {candidate("add qword ptr [rdi], 1", {{2, 3}, {0, 1, 5, 6}, {2, 3, 7}, {4}}, 7, false), jne()},
+       {{frag::TYPE_LOAD, load},
+        {frag::TYPE_OP, branch},
+        {frag::TYPE_STOREDATA, {{4}}},
+        {frag::TYPE_STOREADDRESS, {{2, 3, 7}}},
+        {frag::TYPE_OP, none}}},
+      {"add qword ptr [rdi+rcx*8], 1: the store address keeps its uop",
+       {candidate("add qword ptr [rdi+rcx*8], 1", {{2, 3}, {0, 1, 5, 6}, {2, 3, 7}, {4}}, 7, true), jne()},
+       {{frag::TYPE_LOAD, load},
+        {frag::TYPE_OP, branch},
+        {frag::TYPE_STOREDATA, {{4}}},
+        {frag::TYPE_STOREADDRESS, {{2, 3}}},
+        {frag::TYPE_OP, none}}},
+      {"push, then cmp rsp, rbx: the sync uop stays",
+       {stackOp(-8), I(cmpRR()).src({RSP}), jne()},
+       {{frag::TYPE_OP, none},
+        {frag::TYPE_STOREDATA, {{4}}},
+        {frag::TYPE_STOREADDRESS, {{2, 3, 7}}},
+        {frag::TYPE_OP, {fe::SyncUop(), {6}}},
+        {frag::TYPE_OP, none}}},
+      {"cmp rax, rbx", {cmpRR(), jne()}, {{frag::TYPE_OP, branch}, {frag::TYPE_OP, none}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FrontEndHarness h;
+    h.init(c.block, 2);
+    h.fe->RunFE(0, false);
+    h.fe->RunFE(1, false);
+    auto frags = h.drain();
+    ASSERT_EQ(frags.size(), 2 * c.frags.size());
+    for (size_t i = 0; i < frags.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(frags[i]->T, c.frags[i % c.frags.size()].type);
+      EXPECT_EQ(frags[i]->GetUops(), c.frags[i % c.frags.size()].uops);
+    }
+    EXPECT_TRUE(h.insts.back().MacroFusedFlag);
+  }
 }
 
 TEST(FrontEnd, ZeroIdiomDoesNotFuse) {
@@ -464,8 +521,10 @@ TEST(FrontEnd, MemoryUopsOfAFormWithoutThatAccessRunAsOperations) {
     size_t loads = 0, data = 0, addresses = 0, uops = 0;
     for (Frag* f : h.drain()) {
       uops += f->GetUops().size();
-      if (f->T == frag::TYPE_OP) EXPECT_EQ(f->GetUops(), c.op);
-      if (f->T == frag::TYPE_OP) EXPECT_FALSE(f->Bogus);
+      if (f->T == frag::TYPE_OP) {
+        EXPECT_EQ(f->GetUops(), c.op);
+        EXPECT_FALSE(f->Bogus);
+      }
       loads += f->T == frag::TYPE_LOAD;
       data += f->T == frag::TYPE_STOREDATA;
       addresses += f->T == frag::TYPE_STOREADDRESS;
