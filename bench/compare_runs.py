@@ -6,10 +6,11 @@ another: a change meant to leave the output alone must give identical files.
     python3 bench/compare_runs.py save  OLD_TOLM /tmp/fix /tmp/old-out      # before the change
     python3 bench/compare_runs.py check NEW_TOLM /tmp/fix /tmp/old-out      # after it
 
-Each block of FIXTURES/blocks runs on WRN, LRK, KTE and KTX with the full report; every tenth block
-also writes a trace (default window and a 400-cycle one). The build date of the version line and the
-date-time prefix of standard-error lines are left out of the comparison. `check` prints every
-difference and ends with status 1 when there is one.
+Each block of FIXTURES/blocks and FIXTURES/loops (the same blocks closed by a branch) runs on WRN,
+LRK, KTE and KTX with the full report; every tenth block of each also writes a trace (default window
+and a 400-cycle one). The build date of the version line and the date-time prefix of standard-error
+lines are left out of the comparison. `check` prints every difference and ends with status 1 when
+there is one.
 """
 import concurrent.futures
 import os
@@ -23,19 +24,23 @@ DATE = re.compile(rb"build date: \S+")
 PREFIX = re.compile(rb"^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d ", re.M)
 
 
+FOLDERS = ("blocks", "loops")
+
+
 def jobs(fixtures):
-    blocks = sorted(os.listdir(os.path.join(fixtures, "blocks")))
-    for index, name in enumerate(blocks):
-        for model in MODELS:
-            yield (name, model, None)
-            if index % 10 == 0:
-                yield (name, model, "150")
-                yield (name, model, "400")
+    for folder in FOLDERS:
+        blocks = sorted(os.listdir(os.path.join(fixtures, folder)))
+        for index, name in enumerate(blocks):
+            for model in MODELS:
+                yield (folder, name, model, None)
+                if index % 10 == 0:
+                    yield (folder, name, model, "150")
+                    yield (folder, name, model, "400")
 
 
 def run(tolm, fixtures, job):
-    name, model, window = job
-    path = os.path.join(fixtures, "blocks", name)
+    folder, name, model, window = job
+    path = os.path.join(fixtures, folder, name)
     with tempfile.TemporaryDirectory() as tmp:
         args = [tolm, "-arch", model]
         trace = os.path.join(tmp, "trace.txt")
@@ -46,7 +51,8 @@ def run(tolm, fixtures, job):
         out += b"--- stderr\n" + PREFIX.sub(b"", p.stderr)
         if window:
             out += b"--- trace\n" + (open(trace, "rb").read() if os.path.exists(trace) else b"(none)\n")
-    key = "%s.%s%s.txt" % (name, model, "" if window is None else ".trace" + window)
+    key = "%s%s.%s%s.txt" % ("" if folder == "blocks" else folder + "-", name, model,
+                             "" if window is None else ".trace" + window)
     return key, out
 
 

@@ -7,6 +7,8 @@ tolm reads no file format: each file is the block's bytes between the start mark
 BB 6F 00 00 00 64 67 90 and the end marker BB DE 00 00 00 64 67 90. Written to OUTDIR:
 
   blocks/<csv>-<row>.bin  N measured basic blocks taken evenly from each CSV (default 150 each)
+  loops/<csv>-<row>.bin   the same blocks closed by a JNE back to their start, as a loop ends: a block
+                          that ends in a compare, test or arithmetic has it fused with the branch
   real20k.bin, real20k.s  20,000 instructions of real code: the CSV blocks one after another, and
                           the same instructions as assembly text for llvm-mca
   real1k.bin              the first 1,000 of them
@@ -45,6 +47,11 @@ def llvm_mc():
 
 def marked(code):
     return START + code + END
+
+
+def closed(code):
+    """The block followed by JNE rel32 back to its first byte."""
+    return code + b"\x0f\x85" + (-(len(code) + 6)).to_bytes(4, "little", signed=True)
 
 
 def write(path, data):
@@ -143,7 +150,9 @@ def main():
     for name, rows in blocks.items():
         step = max(1, len(rows) // max(1, args.blocks))
         for row in range(0, len(rows), step)[: args.blocks]:
-            write(os.path.join(args.outdir, "blocks", "%s-%05d.bin" % (name, row + 1)), marked(rows[row]))
+            file = "%s-%05d.bin" % (name, row + 1)
+            write(os.path.join(args.outdir, "blocks", file), marked(rows[row]))
+            write(os.path.join(args.outdir, "loops", file), marked(closed(rows[row])))
     code, asm, cut = real_code(llvm_mc(), blocks)
     write(os.path.join(args.outdir, "real20k.bin"), marked(code))
     write(os.path.join(args.outdir, "real1k.bin"), marked(code[:cut]))
