@@ -184,6 +184,23 @@ void closeTrace() {
   traceLock.fd = -1;
 }
 
+// A standard descriptor the run was started without (2>&-) is taken by /dev/null, opened the other
+// way round: standard input for writing, output and error for reading. A file the run opens itself
+// then never gets its number, so a note for a closed standard error is not written into the trace
+// file, and a write to the closed stream still fails (EBADF) as it would have: the note is lost, the
+// report ends the run with its message. Without /dev/null the descriptor stays closed.
+void reserveStandardDescriptors() {
+  for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(standard, F_GETFD) != -1 || errno != EBADF) continue;
+    int fd;
+    do {
+      fd = open("/dev/null", standard == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    } while (fd < 0 && errno == EINTR);
+    // The lower standard descriptors are open by now, so the lowest free number is this one.
+    if (fd >= 0 && fd != standard) close(fd);
+  }
+}
+
 // Memory that runs out anywhere ends the run as a fatal condition does, never as an abort. The
 // handler prints without allocating: the allocation that failed would fail again.
 [[noreturn]] void outOfMemory() {
@@ -235,6 +252,7 @@ void EndTrace() {
 }
 
 int Run(int argc, char** argv) {
+  reserveStandardDescriptors();
   std::set_new_handler(outOfMemory);
   // The local time zone is read now, while memory is certainly there for it.
   tzset();

@@ -359,4 +359,44 @@ TEST_F(TraceFile, StandardOutputReadingTheTraceFileTakesNoTrace) {
   EXPECT_TRUE(read("t.txt") == whole_) << read("t.txt").substr(0, 100);
 }
 
+// A standard stream the run starts without (closed by the shell: 2>&-, <&-, >&-) lends its number to
+// no file of the run's: the trace file is written from its start, holding the trace alone, or what it
+// held, the trace and the report when standard output appends to it. A note or warning for a closed
+// standard error is lost, never written into the trace file; a closed standard output still ends the
+// run with the report's message.
+TEST_F(TraceFile, ClosedStandardStreamLendsItsNumberToNoFile) {
+  tolm_test::Assemble(dir_, "marked", kMarkedSource, false);
+  // The pieces, from runs that write them apart: the wide window's trace comes with a note.
+  const Outcome wide = run({"-trace", "wide.txt", "-trace-cycle-count", "20000", "marked.o"});
+  const Outcome traced = run({"-trace", "apart.txt", "marked.o"});
+  const Outcome plain = run({"marked.o"});
+  ASSERT_EQ(wide.status, 0) << wide.rawErr;
+  ASSERT_NE(wide.err.find("NOTE: "), std::string::npos) << wide.err;
+  ASSERT_NE(traced.err.find("WARNING: the block holds a start marker"), std::string::npos) << traced.err;
+  ASSERT_EQ(plain.status, 0) << plain.rawErr;
+  const std::string earlier = "earlier\n";
+  struct Case {
+    std::string arguments, redirections;
+    std::string file;  // what t.txt holds after the run
+    int status;
+    std::string err;  // what the shell's standard error got
+  } cases[] = {
+      {"-trace t.txt -trace-cycle-count 20000 marked.o", "> /dev/null 2>&-", read("wide.txt"), 0, ""},
+      {"-trace t.txt marked.o", "> /dev/null 2>&- <&-", read("apart.txt"), 0, ""},
+      {"-trace t.txt marked.o", ">> t.txt 2>&-", earlier + read("apart.txt") + plain.out, 0, ""},
+      {"-trace t.txt block.o", ">&-", whole_, 1, "FATAL: could not write the report: bad file descriptor\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = "exec '" + kExe + "' " + c.arguments + " " + c.redirections;
+    SCOPED_TRACE(command);
+    tolm_test::WriteFile(path("t.txt"), earlier);
+    const Outcome o = tolm_test::Run("/bin/sh", {"-c", command}, dir_);
+    EXPECT_EQ(o.status, c.status) << o.rawErr;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, c.err);
+    const std::string file = read("t.txt");
+    EXPECT_TRUE(file == c.file) << file.size() << " bytes, not " << c.file.size() << "; head: " << file.substr(0, 100);
+  }
+}
+
 }  // namespace
