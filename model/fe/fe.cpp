@@ -277,6 +277,9 @@ bool FrontEnd::tryToMacroFuse(int64_t iteration) {
   inst::Inst& prev = *op->I;
   if (prev.IsZeroIdiom().first) return false;
   if (!prev.IsMacroFusionCandidate() || !next.IsConditionalBranch()) return false;
+  // A form without a row is left out of the analysis: it takes nothing from the other and gives it
+  // nothing, so the pair stays apart.
+  if (prev.Unsupported || next.Unsupported) return false;
   // The branch's row is emptied at the first fusion (the report counts no uops for a fused branch);
   // later iterations take the uops kept then.
   OpUops& cached = cacheOf(next);

@@ -369,6 +369,36 @@ TEST(FrontEnd, FusedPairRunsTheBranchInPlaceOfTheOperation) {
   }
 }
 
+// A form without a row (no figures for it on the model) does not fuse either way: the compare before
+// an unknown branch keeps its uop, and a known branch after an unknown compare runs its own.
+TEST(FrontEnd, PairWithAFormWithoutARowDoesNotFuse) {
+  auto unsupported = [](I i) {
+    i.row.Lat = -1;
+    i.row.Uops.clear();
+    return i;
+  };
+  struct Case {
+    const char* text;
+    std::vector<I> block;
+    frag::UopList compare, branch;
+  };
+  const Case cases[] = {
+      {"cmp rax, rbx; jecxz", {cmpRR(), unsupported(jne())}, {{0, 1, 5, 6}}, {}},
+      {"unknown cmp; jne", {unsupported(cmpRR()), jne()}, {}, {{6}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    FrontEndHarness h;
+    h.init(c.block, 1);
+    h.fe->RunFE(0, false);
+    auto frags = h.drain();
+    ASSERT_EQ(frags.size(), 2u);
+    EXPECT_EQ(frags[0]->GetUops(), c.compare);
+    EXPECT_EQ(frags[1]->GetUops(), c.branch);
+    EXPECT_FALSE(h.insts[1].MacroFusedFlag);
+  }
+}
+
 TEST(FrontEnd, ZeroIdiomDoesNotFuse) {
   FrontEndHarness h;
   I x("xor eax, eax", 1, {{0, 1, 5, 6}});
