@@ -85,7 +85,9 @@ class FrontEnd {
   const frag::UopList* storeDataUop_;
   const frag::UopList* storeAddressUop_;
   const frag::UopList* storeComplexAddressUop_;
-  const frag::UopList* syncUop_;  // the sync uop alone, what an eliminated move keeps of it
+  // The sync uop alone: an operation fragment that starts with it names it, so that an eliminated
+  // move keeps it and a fused branch goes behind it.
+  const frag::UopList* syncUop_;
   // Fragments of the occurrence being issued; reused so issuing allocates nothing per instruction.
   std::vector<frag::Frag*> loads_, stores_;
   // The operation fragment of the latest occurrence issued, which a conditional branch fuses into.

@@ -141,10 +141,11 @@ TEST(EveryUopRuns, FusedPairRunsTheUopsOfTheInstructionsRow) {
 TEST(EveryUopRuns, FusedCompareFromMemoryCostsNoExtraALUUop) {
   const std::string dir = tolm_test::FreshDirectory("FusedLoop");
   const char* const adds = "add r8, 1\nadd r9, 1\nadd r10, 1\nadd r11, 1";
+  int n = 0;
   for (const char* compares : {"cmp [rdi], rax\nje 1f\n1:\ncmp [rdi+8], rax\nje 2f\n2:\n",
                                "cmp rsi, rax\nje 1f\n1:\ncmp rdx, rax\nje 2f\n2:\n"}) {
     SCOPED_TRACE(compares);
-    const Bytes bytes = tolm_test::AssembleBlock(dir, compares[4] == '[' ? "mem" : "reg", std::string(compares) + adds);
+    const Bytes bytes = tolm_test::AssembleBlock(dir, "l" + std::to_string(n++), std::string(compares) + adds);
     setup("KTE");
     const Analysis a = Analyse(bytes, nullptr);
     const std::string report = classic::ReportText(ReportInputsOf(a.result), a.insts);
